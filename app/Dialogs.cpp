@@ -1,0 +1,58 @@
+#include "Dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+bool QtDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    return graph_.InputQuery(caption, prompt, value);
+}
+
+void QtDialogs::ShowMessage(const QString& text)
+{
+    graph_.ShowMessage(text);
+}
+
+QString QtDialogs::InputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                            int maxLength)
+{
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(maxLength);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;
+}
+
+void QtDialogs::Information(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+void QtDialogs::Error(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, ErrorBoxText(message), QMessageBox::Ok,
+                    parent_);
+    box.exec();
+}
+
+bool QtDialogs::PrintDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}

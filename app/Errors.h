@@ -1,0 +1,58 @@
+#pragma once
+// The program's errors. Handlers do not catch them: the place where an event
+// enters a handler (ErrorReporting.h) shows the message in the error box and the
+// program goes on with the fields as the handler left them.
+
+#include <QString>
+#include <exception>
+
+class KelmoraError : public std::exception {
+public:
+    explicit KelmoraError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    const QString& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString message_;
+    QByteArray utf8_;
+};
+
+// A text that is not a number of the expected kind.
+class ConversionError : public KelmoraError {
+public:
+    using KelmoraError::KelmoraError;
+    static ConversionError integer(const QString& text)
+    {
+        return ConversionError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+    }
+    static ConversionError floating(const QString& text)
+    {
+        return ConversionError(
+            QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(text));
+    }
+};
+
+// A non-zero value divided by zero.
+class DivisionByZeroError : public KelmoraError {
+public:
+    DivisionByZeroError() : KelmoraError(QStringLiteral("Division par zéro en virgule flottante")) {}
+};
+
+// 0/0 and other operations without a result, such as rounding a value beyond 64 bits.
+class InvalidOperationError : public KelmoraError {
+public:
+    InvalidOperationError() : KelmoraError(QStringLiteral("Opération en virgule flottante incorrecte")) {}
+};
+
+// A result too large to be represented.
+class OverflowError : public KelmoraError {
+public:
+    OverflowError() : KelmoraError(QStringLiteral("Dépassement de capacité en virgule flottante")) {}
+};
+
+// The settings file could not be written.
+class WriteError : public KelmoraError {
+public:
+    explicit WriteError(const QString& path)
+        : KelmoraError(QStringLiteral("Impossible d'écrire dans %1").arg(path)) {}
+};

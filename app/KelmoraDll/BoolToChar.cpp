@@ -1,0 +1,6 @@
+#include "BoolToChar.h"
+
+char BoolToChar(bool value)
+{
+    return value ? '1' : '0';
+}

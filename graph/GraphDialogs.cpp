@@ -1,0 +1,20 @@
+#include "GraphDialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+bool QtGraphDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    bool ok = false;
+    const QString entered =
+        QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = entered;
+    return ok;
+}
+
+void QtGraphDialogs::ShowMessage(const QString& text)
+{
+    QMessageBox::information(parent_, QApplication::applicationName(), text);
+}

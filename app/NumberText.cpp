@@ -13,6 +13,9 @@
 
 namespace {
 
+// The program reads and writes numbers with the comma, whatever the system's settings.
+constexpr QChar kDecimalComma = u',';
+
 bool IsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -119,7 +122,7 @@ std::optional<long double> ReadNumber(const QString& text)
     const auto accumulate = [&mantissa](int d) { mantissa = mantissa * 10.0L + d; };
     const qsizetype wholeDigits = in.readDigits(accumulate);
     qsizetype fractionDigits = 0;
-    const bool comma = in.accept(DecimalSeparator);
+    const bool comma = in.accept(kDecimalComma);
     if (comma)
         fractionDigits = in.readDigits(accumulate);
     if (wholeDigits == 0 && !comma)
@@ -197,7 +200,7 @@ QString NumberToText(long double value)
         digits.pop_back();
 
     std::string text = negative ? "-" : "";
-    const char separator = static_cast<char>(DecimalSeparator.unicode());
+    const char separator = static_cast<char>(kDecimalComma.unicode());
     if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
             text += '0';

@@ -3,13 +3,9 @@
 // the comma as decimal separator, whatever the system's regional settings, and
 // never through the C or Qt locale.
 
-#include <QChar>
 #include <QString>
 
 #include <cstdint>
-
-// The program's decimal separator, set once for the whole program.
-inline constexpr QChar DecimalSeparator = u',';
 
 // Reads a decimal number: optional spaces, an optional sign, digits with an optional
 // comma and fraction, an optional exponent (E or e, optional sign, digits), optional

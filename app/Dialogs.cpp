@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "TypedTextValidator.h"
+
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -33,8 +35,10 @@ QString QtDialogs::InputBox(const QString& caption, const QString& prompt, const
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuler"));
-    if (auto* edit = dialog.findChild<QLineEdit*>())
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(maxLength);
+        edit->setValidator(new TypedTextValidator(edit, maxLength));
+    }
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;
 }
 

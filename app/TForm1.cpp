@@ -1,0 +1,144 @@
+// The main window's life: creation steps, first activation, focus rules, closing.
+
+#include "TForm1.h"
+
+#include "FormatSettings.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+const QString kCaptionBeforeName = QStringLiteral("Kelmora 1.0 - Surveillance du poids de ");
+const QString kCaptionWithName = QStringLiteral("Kelmora 1.0 - Suivi du poids de ");
+const QString kNamePromptCaption = QStringLiteral("Suivi du poids de...");
+const QString kNamePrompt = QStringLiteral("Entrez votre nom :");
+constexpr int kNameMaxLength = 255;
+
+} // namespace
+
+TForm1::TForm1(const Environment& environment, QWidget* parent)
+    : QMainWindow(parent), environment_(environment)
+{
+    Q_ASSERT(environment_.dialogs);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaptionBeforeName);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    BuildLayout();
+    FixSize();
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    DateEdit1->installEventFilter(this);
+
+    // Until the creation steps choose otherwise, the window opens in the age field.
+    edAge->setFocus();
+    Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    SetDecimalSeparator(QLatin1Char(','));
+    DateEdit1->setDate(QDate::currentDate());
+    ChargeOptions();
+    if (edNom->text().isEmpty()) {
+        AskUserName();
+        SauveOptions();
+    }
+    setWindowTitle(kCaptionWithName + edNom->text());
+    FirstTabFocus()->setFocus();
+}
+
+void TForm1::AskUserName()
+{
+    edNom->setText(environment_.dialogs->InputBox(kNamePromptCaption, kNamePrompt, QString(), kNameMaxLength));
+}
+
+QWidget* TForm1::FirstTabFocus() const
+{
+    return edAge->text().isEmpty() ? static_cast<QWidget*>(edAge) : edPS;
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+        activated_ = true;
+        Guarded([this] { FormActivate(); });
+    }
+}
+
+void TForm1::FormActivate()
+{
+    ChargeOptions();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    bool saved = false;
+    Guarded([this, &saved] {
+        SauveOptions();
+        saved = true;
+    });
+    return saved;
+}
+
+void TForm1::ShowTabQuietly(QWidget* tab)
+{
+    const QSignalBlocker quiet(PageControl1);
+    PageControl1->setCurrentWidget(tab);
+}
+
+void TForm1::PageControl1Change()
+{
+    if (PageControl1->currentWidget() == TabSheet1)
+        FirstTabFocus()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::RadioButton1Click()
+{
+    edAge->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::DateEdit1Exit()
+{
+    // Posted, so that the focus change under way completes first and edPS wins.
+    QMetaObject::invokeMethod(
+        this, [this] { edPS->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab leaves the date field as it leaves any text field (not to its next date section).
+    if (watched == DateEdit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            edPS->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    if (watched == DateEdit1 && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Leaving for another control of this window; not the calendar popup, not another window.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            DateEdit1Exit();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,215 @@
+// The main window's controls: places, sizes, labels and settings, built from tables.
+
+#include "ReadOnlyCell.h"
+#include "TForm1.h"
+#include "TypedTextValidator.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Client area below the menu bar: tool bar strip, page control, margin above the status bar.
+constexpr int kClientWidth = 569;
+constexpr int kClientHeight = 378;
+constexpr int kStatusBarHeight = 19;
+
+enum class Kind { Editable, ReadOnlyTabStop, ReadOnlyNoTabStop };
+
+// One edit field of the first tab with its label.
+struct FieldSpec {
+    QLineEdit** field;
+    const char* name;
+    QRect geometry;
+    QString label;
+    QPoint labelAt;
+    int maxLength; // characters the user may type; 0: no limit
+    Kind kind;
+    QString initial;
+};
+
+QLabel* AddLabel(QWidget* parent, const QString& text, QPoint at, QWidget* buddy = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(at);
+    label->adjustSize();
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+QGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+QLineEdit* AddField(QWidget* parent, const FieldSpec& spec)
+{
+    auto* edit = new QLineEdit(spec.initial, parent);
+    edit->setObjectName(QLatin1String(spec.name));
+    edit->setGeometry(spec.geometry);
+    if (spec.kind == Kind::Editable)
+        edit->setValidator(new TypedTextValidator(edit, spec.maxLength));
+    else
+        edit->setReadOnly(true); // the program's texts may exceed the typing limit, so none is set
+
+    if (spec.kind == Kind::ReadOnlyNoTabStop)
+        edit->setFocusPolicy(Qt::ClickFocus);
+    QLabel* label = AddLabel(parent, spec.label, spec.labelAt, edit);
+    // Our font runs a little wider than the original's: a label before its field that
+    // would touch it moves left instead, so it stays readable.
+    const int gap = spec.geometry.left() - 3 - label->geometry().right();
+    if (spec.labelAt.x() < spec.geometry.left() && gap < 0)
+        label->move(std::max(4, label->x() + gap), label->y());
+    return edit;
+}
+
+} // namespace
+
+void TForm1::BuildLayout()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    ToolBarBand = new QWidget(client);
+    ToolBarBand->setObjectName(QStringLiteral("ToolBarBand"));
+    ToolBarBand->setGeometry(0, 0, kClientWidth, 26);
+
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 40, 553, 329);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Suivi du poids"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Courbe du poids"));
+
+    // First tab: the patient.
+    GroupBox1 = AddGroupBox(TabSheet1, "GroupBox1", QStringLiteral("Données patient : "), {8, 16, 529, 65});
+    RadioButton2 = new QRadioButton(QStringLiteral("Homme"), GroupBox1);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setGeometry(16, 26, 65, 17);
+    RadioButton2->setChecked(true);
+    RadioButton1 = new QRadioButton(QStringLiteral("Femme"), GroupBox1);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setGeometry(88, 26, 65, 17);
+
+    const FieldSpec patient[] = {
+        {&edAge, "edAge", {246, 24, 33, 21}, QStringLiteral("Age (années) :"), {168, 28}, 3, Kind::Editable, {}},
+        {&edTaille, "edTaille", {344, 24, 33, 21}, QStringLiteral("Taille (m) :"), {288, 28}, 4, Kind::Editable,
+         QStringLiteral("0")},
+        {&edPInitial, "edPInitial", {480, 24, 33, 21}, QStringLiteral("Poids initial (Kg) :"), {392, 28}, 5,
+         Kind::Editable, QStringLiteral("0")},
+    };
+    for (const FieldSpec& spec : patient)
+        *spec.field = AddField(GroupBox1, spec);
+
+    // First tab: the initial status, written by the computation only.
+    GroupBox2 = AddGroupBox(TabSheet1, "GroupBox2", QStringLiteral("Statut initial : "), {8, 88, 529, 97});
+    const QString zero = QStringLiteral("0");
+    const FieldSpec status[] = {
+        {&edMB, "edMB", {176, 24, 41, 21}, QStringLiteral("Métabolisme de base (calories) :"), {19, 28}, 4,
+         Kind::ReadOnlyNoTabStop, zero},
+        {&edIMC, "edIMC", {176, 56, 41, 21}, QStringLiteral("Index Masse Corporelle (Kg/m²) :"), {16, 60}, 5,
+         Kind::ReadOnlyNoTabStop, zero},
+        {&edPMin, "edPMin", {344, 24, 33, 21}, QStringLiteral("Poids Minimal (Kg) :"), {243, 28}, 3,
+         Kind::ReadOnlyNoTabStop, zero},
+        {&edPMax, "edPMax", {344, 56, 33, 21}, QStringLiteral("Poids Maximal (Kg) :"), {240, 60}, 3,
+         Kind::ReadOnlyNoTabStop, zero},
+        {&edMediane, "edMediane", {480, 24, 33, 21}, QStringLiteral("Médiane (Kg) :"), {399, 28}, 3,
+         Kind::ReadOnlyNoTabStop, zero},
+        {&edObjectif, "edObjectif", {480, 56, 33, 21}, QStringLiteral("Objectif (Kg) :"), {404, 60}, 3,
+         Kind::ReadOnlyNoTabStop, zero},
+    };
+    for (const FieldSpec& spec : status)
+        *spec.field = AddField(GroupBox2, spec);
+
+    // First tab: the weekly weigh-in.
+    GroupBox3 = AddGroupBox(TabSheet1, "GroupBox3", QStringLiteral("Pesée hebdomadaire : "), {8, 192, 529, 97});
+    DateEdit1 = new QDateEdit(GroupBox3);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->setGeometry(64, 24, 89, 21);
+    DateEdit1->setCalendarPopup(true);
+    DateEdit1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    AddLabel(GroupBox3, QStringLiteral("Date :"), {27, 28}, DateEdit1);
+
+    const FieldSpec weighIn[] = {
+        {&edPS, "edPS", {288, 24, 33, 21}, QStringLiteral("Poids de la semaine (Kg) :"), {160, 28}, 0,
+         Kind::Editable, zero},
+        {&edPP, "edPP", {388, 24, 29, 21}, QStringLiteral("Résultat :"), {336, 28}, 0, Kind::ReadOnlyTabStop, zero},
+        {&edPC, "edPC", {456, 24, 41, 21}, QStringLiteral("%"), {504, 28}, 0, Kind::ReadOnlyTabStop, zero},
+        {&edConseil, "edConseil", {64, 56, 433, 21}, QStringLiteral("Conseil :"), {16, 60}, 0,
+         Kind::ReadOnlyNoTabStop, {}},
+    };
+    for (const FieldSpec& spec : weighIn)
+        *spec.field = AddField(GroupBox3, spec);
+    AddLabel(GroupBox3, QStringLiteral("Kg   ="), {422, 28});
+
+    // Second tab: the weigh-in history and the curve.
+    GroupBox4 = AddGroupBox(TabSheet2, "GroupBox4", QStringLiteral("Résumé des pesées : "), {8, 16, 177, 273});
+    AddLabel(GroupBox4, QStringLiteral("Date"), {37, 24});
+    AddLabel(GroupBox4, QStringLiteral("Pesée"), {89, 24});
+    AddLabel(GroupBox4, QStringLiteral("Résultat"), {125, 24});
+    for (int row = 0; row < 9; ++row) {
+        const int y = 48 + 24 * row;
+        const QString number = QString::number(row + 1);
+        aledDate[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledDate") + number, {16, y, 65, 21},
+                                         Qt::AlignHCenter, QStringLiteral("?"));
+        aledPesee[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledPesee") + number, {88, y, 33, 21},
+                                          Qt::AlignRight, zero);
+        aledRR[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledRR") + number, {128, y, 33, 21},
+                                       Qt::AlignRight, zero);
+    }
+    GroupBox5 = AddGroupBox(TabSheet2, "GroupBox5", QStringLiteral("Courbe du poids : "), {192, 16, 345, 273});
+
+    // Never shown: the user's name and the report's way to the clipboard.
+    edNom = new QLineEdit(client);
+    edNom->setObjectName(QStringLiteral("edNom"));
+    edNom->hide();
+    Memo1 = new QPlainTextEdit(client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->hide();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+    auto* notice = new QLabel(QStringLiteral("Kelmora 1.0 : suivez votre poids semaine après semaine."));
+    notice->setObjectName(QStringLiteral("StatusNotice"));
+    StatusBar1->addWidget(notice, 1);
+    setStatusBar(StatusBar1);
+
+    // The Tab key visits the first tab in this order; the checked sex button is the only one visited.
+    QWidget* const tabOrder[] = {RadioButton1, RadioButton2, edAge, edTaille, edPInitial,
+                                 edPS, edPP, DateEdit1, edPC};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::FixSize()
+{
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setFixedSize(kClientWidth, menuHeight + kClientHeight + kStatusBarHeight);
+}

@@ -1,0 +1,207 @@
+// The main window's start, focus rules and closing, on a real window with scripted dialogs.
+
+#include "FormFixture.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTabWidget>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+using MainWindowTest = FormFixture;
+
+// A woman patient as a save writes her: initial status done, one weigh-in in the history.
+QByteArray StoredPatient()
+{
+    QByteArray bytes = "[Patient]\r\nSexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
+                       "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
+    for (int row = 1; row <= 9; ++row) {
+        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\n";
+        bytes += row == 9 ? "Date=12/03/2004\r\nPes\xe9" "e=85\r\nR\xe9sultat=0\r\n"
+                          : "Date=?\r\nPes\xe9" "e=0\r\nR\xe9sultat=0\r\n";
+    }
+    return bytes + "[Enregistrement]\r\nNom=Marie\r\n";
+}
+const QByteArray kStoredPatient = StoredPatient();
+
+TEST_F(MainWindowTest, FirstStartAsksTheNameAndCreatesTheFile)
+{
+    dialogs.inputBoxAnswers = {QStringLiteral("Marie Dupont")};
+    Create();
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "InputBox");
+    EXPECT_EQ(dialogs.shown[0].caption, "Suivi du poids de...");
+    EXPECT_EQ(dialogs.shown[0].text, "Entrez votre nom :");
+    EXPECT_EQ(dialogs.lastMaxLength, 255);
+    EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Suivi du poids de Marie Dupont");
+    EXPECT_TRUE(ReadSettings().contains("[Enregistrement]\r\nNom=Marie Dupont\r\n"));
+    // No file: the stored fields are empty, not their initial texts; "Homme" stays checked.
+    EXPECT_EQ(Text("edTaille"), "");
+    EXPECT_EQ(Text("aledDate1"), "");
+    EXPECT_TRUE(Field<QRadioButton>("RadioButton2")->isChecked());
+}
+
+TEST_F(MainWindowTest, CancelledNameLeavesItEmptyAndAsksAgainNextStart)
+{
+    dialogs.inputBoxAnswers = {std::nullopt};
+    Create();
+    EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Suivi du poids de ");
+    EXPECT_TRUE(ReadSettings().contains("Nom=\r\n"));
+
+    form.reset();
+    dialogs.shown.clear();
+    Create();
+    EXPECT_EQ(dialogs.TextsOf("InputBox").size(), 1);
+}
+
+TEST_F(MainWindowTest, StoredWomanStartsWithFemmeAndNoError)
+{
+    WriteSettings(kStoredPatient);
+    CreateShown();
+    EXPECT_TRUE(Field<QRadioButton>("RadioButton1")->isChecked());
+    EXPECT_FALSE(Field<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_TRUE(dialogs.TextsOf("InputBox").isEmpty());
+    EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('|').toStdString();
+    EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Suivi du poids de Marie");
+    EXPECT_EQ(Text("edAge"), "40");
+}
+
+TEST_F(MainWindowTest, TodayInTheDateFieldAndWindowOfFixedSize)
+{
+    WriteSettings(kStoredPatient);
+    Create();
+    EXPECT_EQ(Field<QDateEdit>("DateEdit1")->date(), QDate::currentDate());
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(MainWindowTest, FocusGoesToAgeWhenEmptyElseToWeeklyWeight)
+{
+    WriteSettings(kStoredPatient);
+    CreateShown();
+    EXPECT_EQ(QApplication::focusWidget(), Field("edPS"));
+
+    auto* tabs = Field<QTabWidget>("PageControl1");
+    tabs->setCurrentIndex(1);
+    Field("edAge")->setText(QString());
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(QApplication::focusWidget(), Field("edAge"));
+}
+
+TEST_F(MainWindowTest, ClickOnASexButtonMovesTheFocusToAge)
+{
+    WriteSettings(kStoredPatient);
+    CreateShown();
+    QTest::mouseClick(Field<QRadioButton>("RadioButton2"), Qt::LeftButton);
+    EXPECT_TRUE(Field<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Field("edAge"));
+}
+
+TEST_F(MainWindowTest, LeavingTheDateFieldAlwaysEndsInWeeklyWeight)
+{
+    WriteSettings(kStoredPatient);
+    CreateShown();
+    auto* date = Field<QDateEdit>("DateEdit1");
+    date->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(date->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Field("edPS"); }));
+
+    date->setFocus(Qt::TabFocusReason);
+    Field("edPC")->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Field("edPS"); }));
+}
+
+TEST_F(MainWindowTest, TabOrderOfTheFirstTab)
+{
+    WriteSettings(kStoredPatient);
+    CreateShown();
+    Field<QRadioButton>("RadioButton1")->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    // Only the checked sex button is a tab stop; the status fields are passed by.
+    EXPECT_EQ(visited, QStringList({"edAge", "edTaille", "edPInitial", "edPS", "edPP"}));
+}
+
+TEST_F(MainWindowTest, CloseSavesTheFields)
+{
+    WriteSettings(kStoredPatient);
+    CreateShown();
+    Field("edAge")->setText(QStringLiteral("41"));
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(ReadSettings().contains("Age=41\r\n"));
+}
+
+TEST_F(MainWindowTest, FailedSaveAtCloseShowsThePathAndKeepsTheWindowOpen)
+{
+    WriteSettings(kStoredPatient);
+    CreateShown();
+    // A folder where the file should be: no save can replace it.
+    const QString blocked = dir.filePath(QStringLiteral("blocked.ini"));
+    ASSERT_TRUE(QDir().mkdir(blocked));
+    form.reset();
+    form = std::make_unique<TForm1>(TForm1::Environment{blocked, &dialogs});
+    dialogs.shown.clear();
+
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.Errors(), QStringList{"Impossible d'écrire dans " + blocked + "."});
+    EXPECT_FALSE(form->close()); // each further close tries again
+    EXPECT_EQ(dialogs.Errors().size(), 2);
+}
+
+TEST_F(MainWindowTest, FailedSaveInAReadOnlyFolderLeavesTheOldFileIntact)
+{
+    WriteSettings(kStoredPatient);
+    CreateShown();
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (QFile probe(dir.filePath("probe")); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user writes into read-only folders (root)";
+    }
+    Field("edAge")->setText(QStringLiteral("99"));
+    EXPECT_FALSE(form->close());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ReadSettings(), kStoredPatient);
+    EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+TEST_F(MainWindowTest, FailedSaveAfterTheNamePromptKeepsTheFirstCaption)
+{
+    const QString blocked = dir.filePath(QStringLiteral("blocked.ini"));
+    ASSERT_TRUE(QDir().mkdir(blocked));
+    dialogs.inputBoxAnswers = {QStringLiteral("Paul")};
+    form = std::make_unique<TForm1>(TForm1::Environment{blocked, &dialogs});
+    EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Surveillance du poids de ");
+    EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+TEST_F(MainWindowTest, FirstActivationReloadsOnceAndNeverAgain)
+{
+    WriteSettings(kStoredPatient);
+    Create();
+    WriteSettings(QByteArray(kStoredPatient).replace("Age=40", "Age=50"));
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(Text("edAge"), "50");
+
+    Field("edAge")->setText(QStringLiteral("60"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(Text("edAge"), "60");
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// A main window on a settings file in a fresh temporary folder, with scripted dialogs.
+
+#include "ScriptedDialogs.h"
+#include "TForm1.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class FormFixture : public ::testing::Test {
+protected:
+    QString SettingsPath() const { return dir.filePath(QStringLiteral("kelmora.ini")); }
+
+    void WriteSettings(const QByteArray& bytes) const
+    {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadSettings() const
+    {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Creates the window; the name prompt, if shown, takes the next scripted answer.
+    TForm1& Create()
+    {
+        form = std::make_unique<TForm1>(TForm1::Environment{SettingsPath(), &dialogs});
+        return *form;
+    }
+    // Creates, shows and activates the window, so that the first activation has run.
+    TForm1& CreateShown()
+    {
+        Create();
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        return *form;
+    }
+
+    template <class T = QLineEdit>
+    T* Field(const char* name) const
+    {
+        T* widget = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Text(const char* name) const { return Field(name)->text(); }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+};

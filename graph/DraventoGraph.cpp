@@ -1,0 +1,204 @@
+// The control itself: creation, picture, active canvas, dialogs and painting.
+#include "DraventoGraph.h"
+
+#include "QtCanvas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+
+} // namespace
+
+TDraventoGraph::TDraventoGraph(QWidget* owner)
+    : QWidget(owner),  // 1. the image control
+      pictureCanvas_(std::make_unique<QtCanvas>(&picture_)),
+      ownDialogs_(std::make_unique<QtGraphDialogs>(this))
+{
+    // 2. FBitmap (empty), FData and FValues are members.
+    // 3.
+    FData.GraphType = 1;
+    FData.MarkerSize = 3;
+    FData.PlotLeft = 45;
+    FData.PlotTop = 40;
+    FData.PlotWidth = 360;
+    FData.PlotHeight = 250;
+    // 4.
+    FPrinting = false;
+    FSchemeFileName = QStringLiteral("RAVUZOZ.INI");
+    FSavedYStep = 1.0;
+    FSavedYZeroOffset = 0;
+    FSavedYLegendCount = 10;
+    FLegendDragging = FInfoShown = FHasNegative = false;
+    FInfoPoint = FInfoSeries = 0;
+    // 5.
+    FHeaderFontName = FLegendFontName = FAxisFontName = "Arial";
+    FHeaderFontColor = FLegendFontColor = FAxisFontColor = kNavy;
+    // 6.
+    resize(25, 25);
+    // 7.
+    FColorScheme = 1;
+    FDefaultGraphType = 1;
+    FDefaultYLegends = 20;
+    FAutoUpdateGraph = false;
+    FMouseEdit = FMouseInfo = FShowLegend = true;
+    FLegendWidth = 150;
+    FThickLineWidth = FAxisLineWidth = 3;
+    FHeaderFontSize = 16;
+    FLegendFontSize = 7;
+    FAxisFontSize = 9;
+    // 8.
+    ClearGraph();
+    // 9.
+    FData.Header = "Header";
+    FData.XAxisHeader = "x-axis header";
+    FData.YAxisHeader = "y-axis header";
+    for (GraphText& legend : FData.SeriesLegends)
+        legend = "Series Legend";
+    // 10.
+    for (int j = 1; j <= 25; ++j) {
+        FValues.At(1, j) = j * 3.65;
+        FValues.At(2, j) = j * 0.5;
+        FValues.At(3, j) = 100 - 3 * j;
+        FValues.At(4, j) = (j % 3) * 13.2;
+        for (int s = 5; s <= 10; ++s)
+            FValues.At(s, j) = 0.0;
+        FData.PointAverages[j] = 0.0;
+    }
+    // 11.
+    FillYAxisLabels(FData);
+    // 12.
+    for (int p = 1; p <= MaxGraphPoints; ++p)
+        FData.PointLabels[p] = QString::number(p);
+    // 13.
+    AutoScale();
+}
+
+TDraventoGraph::~TDraventoGraph()
+{
+    pictureCanvas_->Finish();
+}
+
+double TDraventoGraph::Value(int series, int point) const
+{
+    return GraphValues::InRange(series, point) ? FValues.At(series, point) : 0.0;
+}
+
+void TDraventoGraph::SetDialogs(GraphDialogs* dialogs)
+{
+    dialogs_ = dialogs;
+}
+
+QString TDraventoGraph::SchemeFilePath() const
+{
+    if (QFileInfo(FSchemeFileName).isAbsolute())
+        return FSchemeFileName;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(FSchemeFileName);
+}
+
+void TDraventoGraph::SetStretch(bool value)
+{
+    stretch_ = value;
+    update();
+}
+
+void TDraventoGraph::SetTransparent(bool value)
+{
+    transparent_ = value;
+    transparentPictureValid_ = false;
+    update();
+}
+
+QImage& TDraventoGraph::EnsurePicture()
+{
+    if (picture_.isNull()) {
+        picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+        picture_.fill(Qt::white);
+    }
+    return picture_;
+}
+
+Canvas& TDraventoGraph::ActiveCanvas()
+{
+    if (FPrinting && printerCanvas_)
+        return *printerCanvas_;
+    if (canvasOverride_)
+        return *canvasOverride_;
+    EnsurePicture();
+    return *pictureCanvas_;
+}
+
+GraphStyle TDraventoGraph::CurrentStyle() const
+{
+    GraphStyle style;
+    style.header = {FHeaderFontName, FHeaderFontSize, FHeaderFontColor};
+    style.legend = {FLegendFontName, FLegendFontSize, FLegendFontColor};
+    style.axis = {FAxisFontName, FAxisFontSize, FAxisFontColor};
+    style.thickLineWidth = FThickLineWidth;
+    style.axisLineWidth = FAxisLineWidth;
+    style.colorScheme = FColorScheme;
+    return style;
+}
+
+void TDraventoGraph::PictureChanged()
+{
+    transparentPictureValid_ = false;
+    update();
+}
+
+TDraventoGraph::DrawingSession::DrawingSession(TDraventoGraph& graph)
+    : graph_(graph),
+      draw_(graph.ActiveCanvas(), graph.CurrentStyle(), ColorSchemeSnapshot::Load(graph.SchemeFilePath()))
+{
+}
+
+TDraventoGraph::DrawingSession::~DrawingSession()
+{
+    draw_.ActiveCanvas().Finish();
+    if (!graph_.FPrinting)
+        graph_.PictureChanged();
+}
+
+void TDraventoGraph::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    const QImage* shown = &picture_;
+    if (transparent_) {
+        if (!transparentPictureValid_) {
+            // Every pixel of the bottom-left pixel's colour lets the window behind show through.
+            transparentPicture_ = picture_.convertToFormat(QImage::Format_ARGB32);
+            const QRgb key = transparentPicture_.pixel(0, transparentPicture_.height() - 1);
+            for (int y = 0; y < transparentPicture_.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(transparentPicture_.scanLine(y));
+                for (int x = 0; x < transparentPicture_.width(); ++x)
+                    if (line[x] == key)
+                        line[x] = 0;
+            }
+            transparentPictureValid_ = true;
+        }
+        shown = &transparentPicture_;
+    }
+    QPainter painter(this);
+    if (stretch_ && shown->size() != size())
+        painter.drawImage(rect(), *shown);
+    else
+        painter.drawImage(0, 0, *shown);
+}
+
+ActiveCanvasOverride::ActiveCanvasOverride(TDraventoGraph& graph, Canvas& printerCanvas)
+    : graph_(graph), oldPrinting_(graph.FPrinting), oldCanvas_(graph.printerCanvas_)
+{
+    graph_.printerCanvas_ = &printerCanvas;
+    graph_.FPrinting = true;
+}
+
+ActiveCanvasOverride::~ActiveCanvasOverride()
+{
+    graph_.FPrinting = oldPrinting_;
+    graph_.printerCanvas_ = oldCanvas_;
+}

@@ -1,0 +1,239 @@
+#pragma once
+// TDraventoGraph, the chart control: up to 100 series of 100 values drawn as one of nine
+// graph types on its own picture, or on a printer page.
+//
+// How a render runs. Every operation that draws (AutoScale, ResizeGraph, DrawPresetLineGraph,
+// SetValue and SetHeader with AutoUpdateGraph) ends in DrawGraph. DrawGraph opens a
+// DrawingSession: the primitives (GraphPrimitives) bound to the active canvas (the picture's
+// QtCanvas, or the printer's while FPrinting) and to one reading of the colour-scheme file.
+// It then runs RenderGraph (DrawGraph.cpp):
+//   ClearCanvas -> clamps -> PlotTop re-fit (screen only) -> y-axis labels
+//   -> saved scale and type override (GraphScale.cpp) -> render frame (RenderFrame.cpp)
+//   -> DrawAxes -> DrawXLabelsAndLegends -> DrawHeader -> DrawXAxisHeader (GraphFrame.cpp)
+//   -> one switch on GraphType to the type's drawing (DrawLineGraphs.cpp, ...).
+// Each drawing receives one RenderContext: primitives, record, values, settings, frame.
+// The session ends by releasing the canvas; paintEvent shows the picture, stretched or
+// transparent as the control is set.
+
+#include "Canvas.h"
+#include "ColorScheme.h"
+#include "GraphData.h"
+#include "GraphDialogs.h"
+#include "GraphPrimitives.h"
+#include "GraphScale.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class QtCanvas;
+
+// The chart control. It owns its picture, its data record and its values.
+class TDraventoGraph : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int ColorScheme READ ColorScheme WRITE SetColorScheme)
+    Q_PROPERTY(int DefaultGraphType READ DefaultGraphType WRITE SetDefaultGraphType)
+    Q_PROPERTY(int DefaultYLegends READ DefaultYLegends WRITE SetDefaultYLegends)
+    Q_PROPERTY(bool AutoUpdateGraph READ AutoUpdateGraph WRITE SetAutoUpdateGraph)
+    Q_PROPERTY(bool MouseEdit READ MouseEdit WRITE SetMouseEdit)
+    Q_PROPERTY(bool MouseInfo READ MouseInfo WRITE SetMouseInfo)
+    Q_PROPERTY(bool ShowLegend READ ShowLegend WRITE SetShowLegend)
+    Q_PROPERTY(int LegendWidth READ LegendWidth WRITE SetLegendWidth)
+    Q_PROPERTY(int ThickLineWidth READ ThickLineWidth WRITE SetThickLineWidth)
+    Q_PROPERTY(int AxisLineWidth READ AxisLineWidth WRITE SetAxisLineWidth)
+    Q_PROPERTY(int HeaderFontSize READ HeaderFontSize WRITE SetHeaderFontSize)
+    Q_PROPERTY(int LegendFontSize READ LegendFontSize WRITE SetLegendFontSize)
+    Q_PROPERTY(int AxisFontSize READ AxisFontSize WRITE SetAxisFontSize)
+    Q_PROPERTY(QColor HeaderFontColor READ HeaderFontColor WRITE SetHeaderFontColor)
+    Q_PROPERTY(QColor LegendFontColor READ LegendFontColor WRITE SetLegendFontColor)
+    Q_PROPERTY(QColor AxisFontColor READ AxisFontColor WRITE SetAxisFontColor)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+
+public:
+    // Creates the control with its sample graph drawn on a 25 x 25 picture.
+    explicit TDraventoGraph(QWidget* owner = nullptr);
+    ~TDraventoGraph() override;
+
+    // Published properties: each reads and writes a plain field; setting one redraws nothing.
+    int ColorScheme() const { return FColorScheme; }
+    void SetColorScheme(int value) { FColorScheme = value; }
+    int DefaultGraphType() const { return FDefaultGraphType; }
+    void SetDefaultGraphType(int value) { FDefaultGraphType = value; }
+    int DefaultYLegends() const { return FDefaultYLegends; }
+    void SetDefaultYLegends(int value) { FDefaultYLegends = value; }
+    bool AutoUpdateGraph() const { return FAutoUpdateGraph; }
+    void SetAutoUpdateGraph(bool value) { FAutoUpdateGraph = value; }
+    bool MouseEdit() const { return FMouseEdit; }
+    void SetMouseEdit(bool value) { FMouseEdit = value; }
+    bool MouseInfo() const { return FMouseInfo; }
+    void SetMouseInfo(bool value) { FMouseInfo = value; }
+    bool ShowLegend() const { return FShowLegend; }
+    void SetShowLegend(bool value) { FShowLegend = value; }
+    int LegendWidth() const { return FLegendWidth; }
+    void SetLegendWidth(int value) { FLegendWidth = value; }
+    int ThickLineWidth() const { return FThickLineWidth; }
+    void SetThickLineWidth(int value) { FThickLineWidth = value; }
+    int AxisLineWidth() const { return FAxisLineWidth; }
+    void SetAxisLineWidth(int value) { FAxisLineWidth = value; }
+    int HeaderFontSize() const { return FHeaderFontSize; }
+    void SetHeaderFontSize(int value) { FHeaderFontSize = value; }
+    int LegendFontSize() const { return FLegendFontSize; }
+    void SetLegendFontSize(int value) { FLegendFontSize = value; }
+    int AxisFontSize() const { return FAxisFontSize; }
+    void SetAxisFontSize(int value) { FAxisFontSize = value; }
+    QColor HeaderFontColor() const { return FHeaderFontColor; }
+    void SetHeaderFontColor(const QColor& value) { FHeaderFontColor = value; }
+    QColor LegendFontColor() const { return FLegendFontColor; }
+    void SetLegendFontColor(const QColor& value) { FLegendFontColor = value; }
+    QColor AxisFontColor() const { return FAxisFontColor; }
+    void SetAxisFontColor(const QColor& value) { FAxisFontColor = value; }
+
+    // Image settings: the picture scaled to the control when their sizes differ; pixels of the
+    // colour of the picture's bottom-left pixel left unpainted.
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool value);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool value);
+
+    // Operations.
+    // Empties the graph without rendering.
+    void ClearGraph();
+    // Stores a value (series and point 1..100, others ignored); renders with AutoUpdateGraph.
+    void SetValue(int series, int point, double value);
+    // Stores the header (first 70 characters); renders with AutoUpdateGraph.
+    void SetHeader(const QString& text);
+    // Derives type, counts, scale and labels from the values, then renders.
+    void AutoScale();
+    // Per point, the sum over all series divided by SeriesCount.
+    void ComputeAverages();
+    // Fits the picture and the plot area to the control's size, then renders.
+    void ResizeGraph();
+    // Renders as graph type 7 with the scale that the last render found.
+    void DrawPresetLineGraph();
+    // Redraws the whole graph on the active canvas.
+    void DrawGraph();
+
+    // Access for callers and tests.
+    const GraphData& Data() const { return FData; }
+    GraphData& Data() { return FData; }
+    // Value of series s at point p; 0 outside 1..100.
+    double Value(int series, int point) const;
+    // The picture the control shows.
+    const QImage& Picture() const { return picture_; }
+    // True while negative data is present (FHasNegative).
+    bool HasNegative() const { return FHasNegative; }
+    // True while a render goes to the printer (FPrinting).
+    bool Printing() const { return FPrinting; }
+    // The scale the last render found (FSavedYZeroOffset, FSavedYStep, FSavedYLegendCount).
+    SavedScale LastRenderScale() const { return {FSavedYZeroOffset, FSavedYStep, FSavedYLegendCount}; }
+
+    // The dialogs the control opens; null restores the control's own Qt dialogs. Not owned.
+    void SetDialogs(GraphDialogs* dialogs);
+    GraphDialogs& Dialogs() const { return dialogs_ ? *dialogs_ : *ownDialogs_; }
+    // Name of the colour-scheme file: a bare name lies in the program's folder, a full path is
+    // used as it is.
+    void SetSchemeFileName(const QString& name) { FSchemeFileName = name; }
+    QString SchemeFileName() const { return FSchemeFileName; }
+    // The path the scheme file is read from.
+    QString SchemeFilePath() const;
+    // Draws on `canvas` in place of the picture (tests); null restores the picture. Not owned.
+    void SetPictureCanvas(Canvas* canvas) { canvasOverride_ = canvas; }
+
+    // One top-level drawing operation (a render, a value box): the primitives on the active
+    // canvas with one reading of the scheme file. At its end the canvas is released and, on
+    // screen, the new picture shown.
+    class DrawingSession {
+    public:
+        explicit DrawingSession(TDraventoGraph& graph);
+        ~DrawingSession();
+        DrawingSession(const DrawingSession&) = delete;
+        DrawingSession& operator=(const DrawingSession&) = delete;
+        GraphPrimitives& Draw() { return draw_; }
+
+    private:
+        TDraventoGraph& graph_;
+        GraphPrimitives draw_;
+    };
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    // The canvas every primitive draws on: the printer's while FPrinting, else the picture's.
+    Canvas& ActiveCanvas();
+    // The settings of the primitives, from the properties and the font names.
+    GraphStyle CurrentStyle() const;
+
+private:
+    friend class ActiveCanvasOverride;
+
+    // The picture, created at the control's size when something draws before ResizeGraph.
+    QImage& EnsurePicture();
+    void PictureChanged();
+
+    // Published property fields.
+    int FColorScheme = 1;
+    int FDefaultGraphType = 1;
+    int FDefaultYLegends = 20;
+    bool FAutoUpdateGraph = false;
+    bool FMouseEdit = true;
+    bool FMouseInfo = true;
+    bool FShowLegend = true;
+    int FLegendWidth = 150;
+    int FThickLineWidth = 3;
+    int FAxisLineWidth = 3;
+    int FHeaderFontSize = 16;
+    int FLegendFontSize = 7;
+    int FAxisFontSize = 9;
+    QColor FHeaderFontColor;
+    QColor FLegendFontColor;
+    QColor FAxisFontColor;
+
+    // Private fields of the control.
+    QImage FBitmap;  // sized to the control by ResizeGraph; the picture is a copy of it
+    GraphData FData;
+    GraphValues FValues;
+    bool FPrinting = false;
+    bool FLegendDragging = false;
+    bool FInfoShown = false;
+    bool FHasNegative = false;
+    QString FSchemeFileName;
+    GraphText FHeaderFontName;
+    GraphText FLegendFontName;
+    GraphText FAxisFontName;
+    std::int32_t FSavedYZeroOffset = 0;
+    double FSavedYStep = 1.0;
+    std::int32_t FMouseDownX = 0;
+    std::int32_t FInfoPoint = 0;
+    std::int32_t FInfoSeries = 0;
+    std::int32_t FSavedYLegendCount = 10;
+
+    // The picture shown, its canvas, and the platform side of the control.
+    QImage picture_;
+    std::unique_ptr<QtCanvas> pictureCanvas_;
+    Canvas* canvasOverride_ = nullptr;
+    Canvas* printerCanvas_ = nullptr;
+    std::unique_ptr<GraphDialogs> ownDialogs_;
+    GraphDialogs* dialogs_ = nullptr;
+    bool stretch_ = false;
+    bool transparent_ = false;
+    QImage transparentPicture_;  // the picture with its background colour made transparent
+    bool transparentPictureValid_ = false;
+};
+
+// For its lifetime, renders of `graph` go to `printerCanvas` with FPrinting true; at its end
+// (also when an exception leaves the scope) the picture is the active canvas again.
+class ActiveCanvasOverride {
+public:
+    ActiveCanvasOverride(TDraventoGraph& graph, Canvas& printerCanvas);
+    ~ActiveCanvasOverride();
+    ActiveCanvasOverride(const ActiveCanvasOverride&) = delete;
+    ActiveCanvasOverride& operator=(const ActiveCanvasOverride&) = delete;
+
+private:
+    TDraventoGraph& graph_;
+    bool oldPrinting_;
+    Canvas* oldCanvas_;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// The chart component's data: the fixed-size record GraphData and the value array
+// GraphValues. Indices of points, series and labels count from 1, as callers use them.
+
+#include "ShortString.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <vector>
+
+inline constexpr int MaxGraphPoints = 100;
+inline constexpr int MaxGraphSeries = 100;
+inline constexpr int MaxYAxisLabels = 30;
+
+// A fixed array indexed 1..N.
+template <class T, int N>
+class OneBasedArray {
+public:
+    static constexpr int Size = N;
+    T& operator[](int index)
+    {
+        assert(index >= 1 && index <= N);
+        return items_[static_cast<std::size_t>(index - 1)];
+    }
+    const T& operator[](int index) const
+    {
+        assert(index >= 1 && index <= N);
+        return items_[static_cast<std::size_t>(index - 1)];
+    }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::array<T, N> items_{};
+};
+
+// The data record: graph type, headers, counts, averages, labels, legends, scale and plot rectangle.
+struct GraphData {
+    std::int32_t GraphType = 1;
+    GraphText Header;
+    GraphText XAxisHeader;
+    GraphText YAxisHeader;  // stored and cleared, never drawn
+    std::int32_t PointCount = 0;
+    std::int32_t YLegendCount = 0;
+    std::int32_t SeriesCount = 0;
+    OneBasedArray<double, MaxGraphPoints> PointAverages;
+    OneBasedArray<GraphText, MaxGraphPoints> PointLabels;
+    OneBasedArray<GraphText, MaxYAxisLabels> YAxisLabels;
+    OneBasedArray<GraphText, MaxGraphSeries> SeriesLegends;
+    double YStep = 1.0;
+    std::int32_t YZeroOffset = 0;
+    std::int32_t PlotLeft = 45;
+    std::int32_t PlotTop = 40;
+    std::int32_t PlotWidth = 360;
+    std::int32_t PlotHeight = 250;
+    std::int32_t MarkerSize = 3;
+};
+
+// The 100 x 100 values, stored series by series: series s, point p at (s - 1) * 100 + (p - 1).
+class GraphValues {
+public:
+    GraphValues() : values_(MaxGraphSeries * MaxGraphPoints, 0.0) {}
+
+    // Value of series s at point p, both 1..100.
+    double& At(int s, int p) { return values_[Index(s, p)]; }
+    double At(int s, int p) const { return values_[Index(s, p)]; }
+    // True when s and p both lie in 1..100.
+    static bool InRange(int s, int p)
+    {
+        return s >= 1 && s <= MaxGraphSeries && p >= 1 && p <= MaxGraphPoints;
+    }
+    // Sets all 10 000 values to 0.
+    void Clear() { std::fill(values_.begin(), values_.end(), 0.0); }
+
+private:
+    static std::size_t Index(int s, int p)
+    {
+        assert(InRange(s, p));
+        return static_cast<std::size_t>((s - 1) * MaxGraphPoints + (p - 1));
+    }
+    std::vector<double> values_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Rounding of the chart component: nearest whole number, halves to the even
+// neighbour (2.5 gives 2, 3.5 gives 4), computed in extended precision.
+
+#include <QString>
+
+#include <cmath>
+
+// Nearest whole number of x, halves to even, as an extended value (no range limit).
+inline long double RoundHalfEven(long double x)
+{
+    return std::nearbyintl(x);
+}
+
+// Nearest whole number of x as a pixel coordinate or count. NaN gives 0 and values beyond
+// +-2^24 are held there, so that absurd data can never overflow the integer geometry.
+inline int RoundToInt(long double x)
+{
+    constexpr long double limit = 16777216.0L;
+    if (std::isnan(x))
+        return 0;
+    const long double r = std::nearbyintl(x);
+    if (r > limit)
+        return static_cast<int>(limit);
+    if (r < -limit)
+        return -static_cast<int>(limit);
+    return static_cast<int>(r);
+}
+
+// Decimal text of an already whole value: digits with a leading minus sign when negative.
+QString WholeNumberText(long double whole);

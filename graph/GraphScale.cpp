@@ -1,0 +1,106 @@
+#include "GraphScale.h"
+
+#include "GraphRound.h"
+
+#include <algorithm>
+
+QString WholeNumberText(long double whole)
+{
+    if (whole > -9.2e18L && whole < 9.2e18L)
+        return QString::number(static_cast<qlonglong>(whole));
+    return QString::number(static_cast<double>(whole), 'f', 0);
+}
+
+QString YAxisLabelText(int k, int yZeroOffset, double yStep)
+{
+    const long double steps = static_cast<long double>(k - 1) - yZeroOffset;
+    return WholeNumberText(RoundHalfEven(steps * yStep));
+}
+
+void FillYAxisLabels(GraphData& data)
+{
+    for (int k = 1; k <= MaxYAxisLabels; ++k)
+        data.YAxisLabels[k] = YAxisLabelText(k, data.YZeroOffset, data.YStep);
+}
+
+void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphType, int defaultYLegends,
+                   bool& hasNegative)
+{
+    const long double legends = std::max(1, defaultYLegends);
+    data.GraphType = defaultGraphType;
+    double minimum = 99999999.0;
+    double maximum = -99999999.0;
+    int pointCount = 0;
+    int seriesCount = 0;
+    for (int p = 1; p <= MaxGraphPoints; ++p)
+        for (int s = 1; s <= MaxGraphSeries; ++s) {
+            const double v = values.At(s, p);
+            minimum = std::min(minimum, v);
+            maximum = std::max(maximum, v);
+            if (v != 0.0) {
+                pointCount = p;
+                seriesCount = std::max(seriesCount, s);
+            }
+        }
+    data.YStep = static_cast<double>(RoundHalfEven(1.1L * maximum / legends));
+    if (data.GraphType == 2)
+        data.YStep = static_cast<double>(
+            RoundHalfEven((static_cast<long double>(maximum) + minimum) / 1.9L / legends * seriesCount));
+    hasNegative = false;
+    if (minimum < 0.0) {
+        hasNegative = true;
+        data.YStep = static_cast<double>(RoundHalfEven((static_cast<long double>(maximum) - minimum) * 1.1L / legends));
+        if (data.YStep == 0.0)
+            data.YStep = 1.0;
+        data.GraphType = 3;
+        data.YZeroOffset = RoundToInt(-static_cast<long double>(minimum) / data.YStep);
+    }
+    if (data.YStep == 0.0) {
+        data.YStep = 1.0;
+        data.YLegendCount = RoundToInt(static_cast<long double>(seriesCount) * maximum);
+    }
+    if (data.YLegendCount == 0)
+        data.YLegendCount = 1;
+    data.SeriesCount = seriesCount;
+    data.PointCount = pointCount;
+    FillYAxisLabels(data);
+}
+
+void ComputePointAverages(GraphData& data, const GraphValues& values)
+{
+    for (int p = 1; p <= MaxGraphPoints; ++p) {
+        long double sum = 0.0L;
+        for (int s = 1; s <= MaxGraphSeries; ++s)
+            sum += values.At(s, p);
+        data.PointAverages[p] = data.SeriesCount == 0 ? 0.0 : static_cast<double>(sum / data.SeriesCount);
+    }
+}
+
+void ClampForRender(GraphData& data)
+{
+    if (data.YLegendCount > MaxYAxisLabels)
+        data.YLegendCount = MaxYAxisLabels;
+    if (data.YLegendCount == 0)
+        data.YLegendCount = 1;
+    data.PointCount = std::min(data.PointCount, MaxGraphPoints);
+    data.SeriesCount = std::min(data.SeriesCount, MaxGraphSeries);
+    if (data.YStep == 0.0)
+        data.YStep = 1.0;
+}
+
+SavedScale SaveAndOverrideScale(GraphData& data)
+{
+    SavedScale saved;
+    saved.YZeroOffset = data.YZeroOffset;
+    if (data.GraphType == 2 || data.GraphType == 5)
+        data.YZeroOffset = 0;
+    saved.YStep = data.YStep;
+    saved.YLegendCount = data.YLegendCount;
+    if (data.GraphType == 5) {
+        data.YStep = 10.0;
+        data.YLegendCount = 10;
+        for (int k = 1; k <= 11; ++k)
+            data.YAxisLabels[k] = WholeNumberText(RoundHalfEven((k - 1) * 10.0L));
+    }
+    return saved;
+}

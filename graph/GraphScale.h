@@ -1,0 +1,35 @@
+#pragma once
+// The scale computations of the chart component: counts, y step, zero offset, y-axis labels
+// and point averages from the values, and the normalisation a render applies. Pure functions.
+
+#include "GraphData.h"
+
+// Scale that a render found before its type-specific override; DrawPresetLineGraph restores it.
+struct SavedScale {
+    std::int32_t YZeroOffset = 0;
+    double YStep = 1.0;
+    std::int32_t YLegendCount = 10;
+};
+
+// Text of y-axis step k: Round((k - 1 - yZeroOffset) * yStep) in decimal.
+QString YAxisLabelText(int k, int yZeroOffset, double yStep);
+
+// Regenerates YAxisLabels[1..30] from YZeroOffset and YStep.
+void FillYAxisLabels(GraphData& data);
+
+// AutoScale without its render: type, counts, step, zero offset, step count and labels from the
+// values. `hasNegative` receives whether the minimum lies below 0. A DefaultYLegends below 1
+// is taken as 1 so that nothing divides by zero.
+void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphType, int defaultYLegends,
+                   bool& hasNegative);
+
+// PointAverages[p] = sum over all 100 series at p / SeriesCount; 0 when SeriesCount is 0.
+void ComputePointAverages(GraphData& data, const GraphValues& values);
+
+// The render's clamps: YLegendCount 1..30 (negative kept), PointCount and SeriesCount at most 100,
+// YStep 0 becomes 1.
+void ClampForRender(GraphData& data);
+
+// Remembers the scale and applies the override of graph types 2 and 5 (zero offset 0; type 5:
+// step 10, ten steps, labels "0" to "100"). Returns the remembered scale.
+SavedScale SaveAndOverrideScale(GraphData& data);

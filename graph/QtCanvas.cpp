@@ -1,0 +1,239 @@
+#include "QtCanvas.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPaintDevice>
+#include <QPen>
+
+#include <cmath>
+#include <mutex>
+#include <numbers>
+
+namespace {
+
+void SubstituteArial()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans")); });
+}
+
+// Angle in degrees, counter-clockwise from 3 o'clock, of the radial from the centre through p.
+double RadialAngle(double cx, double cy, QPoint p)
+{
+    return std::atan2(cy - p.y(), p.x() - cx) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+QtCanvas::QtCanvas(QPaintDevice* device) : device_(device)
+{
+    SubstituteArial();
+}
+
+QtCanvas::QtCanvas(QPainter* painter) : device_(painter->device()), painter_(painter)
+{
+    SubstituteArial();
+}
+
+QtCanvas::~QtCanvas()
+{
+    Finish();
+}
+
+int QtCanvas::FontPixelSize(int points, int dpi)
+{
+    const long long scaled = static_cast<long long>(points) * dpi;
+    const long long pixels = (scaled >= 0 ? scaled + 36 : scaled - 36) / 72;
+    return pixels < 1 ? 1 : static_cast<int>(std::min(pixels, 10000LL));
+}
+
+void QtCanvas::SetFont(const QString& name, int pointSize, const QColor& color)
+{
+    if (name != state_.fontName || pointSize != state_.fontSize)
+        fontDirty_ = true;
+    Canvas::SetFont(name, pointSize, color);
+}
+
+void QtCanvas::SetFontColor(const QColor& color)
+{
+    Canvas::SetFontColor(color);
+}
+
+void QtCanvas::SetBrushColor(const QColor& color)
+{
+    if (color != state_.brushColor)
+        painterBrushDirty_ = painterPenDirty_ = true;  // the brush colour also fills the dot gaps
+    Canvas::SetBrushColor(color);
+}
+
+void QtCanvas::SetPenColor(const QColor& color)
+{
+    if (color != state_.penColor)
+        painterPenDirty_ = true;
+    Canvas::SetPenColor(color);
+}
+
+void QtCanvas::SetPenWidth(int width)
+{
+    if (width != state_.penWidth)
+        painterPenDirty_ = true;
+    Canvas::SetPenWidth(width);
+}
+
+void QtCanvas::SetPenStyle(PenStyle style)
+{
+    if (style != state_.penStyle)
+        painterPenDirty_ = true;
+    Canvas::SetPenStyle(style);
+}
+
+QPainter& QtCanvas::Painter()
+{
+    if (!painter_) {
+        ownPainter_ = std::make_unique<QPainter>(device_);
+        painter_ = ownPainter_.get();
+        painterPenDirty_ = painterBrushDirty_ = painterFontDirty_ = true;
+    }
+    return *painter_;
+}
+
+const QFontMetrics& QtCanvas::Metrics()
+{
+    if (fontDirty_ || !metrics_) {
+        font_ = QFont(state_.fontName);
+        font_.setPixelSize(FontPixelSize(state_.fontSize, device_->logicalDpiY()));
+        font_.setStyleStrategy(QFont::NoAntialias);
+        metrics_.emplace(font_, device_);
+        fontDirty_ = false;
+        painterFontDirty_ = true;
+    }
+    return *metrics_;
+}
+
+void QtCanvas::ApplyLinePen()
+{
+    QPainter& p = Painter();
+    if (!painterPenDirty_)
+        return;
+    const int width = std::max(1, state_.penWidth);
+    QPen pen(state_.penColor);
+    if (width == 1) {
+        // One pixel wide: the cosmetic stroker leaves out the last pixel with flat caps.
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
+        pen.setWidth(width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    if (state_.penStyle == PenStyle::Dot) {
+        pen.setDashPattern({3.0 / width, 3.0 / width});
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(state_.brushColor);
+    } else {
+        p.setBackgroundMode(Qt::TransparentMode);
+    }
+    p.setPen(pen);
+    painterPenDirty_ = false;
+}
+
+void QtCanvas::ApplyShapePenAndBrush()
+{
+    ApplyLinePen();
+    if (painterBrushDirty_) {
+        painter_->setBrush(state_.brushColor);
+        painterBrushDirty_ = false;
+    }
+}
+
+void QtCanvas::LineTo(int x, int y)
+{
+    ApplyLinePen();
+    painter_->drawLine(state_.penPos, QPoint(x, y));
+    state_.penPos = QPoint(x, y);
+}
+
+int QtCanvas::TextWidth(const QString& text)
+{
+    return Metrics().horizontalAdvance(text);
+}
+
+int QtCanvas::TextHeight(const QString&)
+{
+    return Metrics().height();
+}
+
+void QtCanvas::TextOut(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QFontMetrics& metrics = Metrics();
+    QPainter& p = Painter();
+    if (painterFontDirty_) {
+        p.setFont(font_);
+        painterFontDirty_ = false;
+    }
+    p.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), state_.brushColor);
+    p.setPen(state_.fontColor);
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.drawText(x, y + metrics.ascent(), text);
+    painterPenDirty_ = true;
+}
+
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                          .adjusted(0, 0, -1, -1);
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    if (state_.penWidth <= 1 && state_.penStyle == PenStyle::Solid) {
+        // The common case, exact to the pixel: a frame in the pen colour around the brush.
+        QPainter& p = Painter();
+        p.fillRect(box, state_.penColor);
+        if (box.width() > 2 && box.height() > 2)
+            p.fillRect(box.adjusted(1, 1, -1, -1), state_.brushColor);
+        return;
+    }
+    ApplyShapePenAndBrush();
+    painter_->drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+void QtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                          .adjusted(0, 0, -1, -1);
+    if (box.width() <= 1 || box.height() <= 1)
+        return;
+    const double cx = (x1 + x2) / 2.0;
+    const double cy = (y1 + y2) / 2.0;
+    const double start = RadialAngle(cx, cy, QPoint(x3, y3));
+    double span = RadialAngle(cx, cy, QPoint(x4, y4)) - start;
+    while (span <= 0.0)
+        span += 360.0;
+    const int span16 = static_cast<int>(std::lround(span * 16.0));
+    const int start16 = static_cast<int>(std::lround(start * 16.0));
+    ApplyShapePenAndBrush();
+    if (span16 >= 360 * 16 || span16 <= 0)
+        painter_->drawEllipse(box.adjusted(0, 0, -1, -1));
+    else
+        painter_->drawPie(box.adjusted(0, 0, -1, -1), start16, span16);
+}
+
+void QtCanvas::Polygon(std::span<const QPoint> points)
+{
+    if (points.empty())
+        return;
+    ApplyShapePenAndBrush();
+    painter_->drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void QtCanvas::Finish()
+{
+    if (ownPainter_) {
+        ownPainter_->end();
+        ownPainter_.reset();
+        painter_ = nullptr;
+    }
+    painterPenDirty_ = painterBrushDirty_ = painterFontDirty_ = true;
+}

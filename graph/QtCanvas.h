@@ -1,0 +1,62 @@
+#pragma once
+// The canvas drawn with QPainter, on the component's picture or on a printer page.
+
+#include "Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include <memory>
+#include <optional>
+
+class QPaintDevice;
+class QPainter;
+
+// Draws with QPainter and keeps the device quirks in one place: antialiasing off,
+// fonts in points of the device's logical resolution (so printed text keeps its
+// physical size), "Arial" served by Liberation Sans where Arial is not installed.
+class QtCanvas : public Canvas {
+public:
+    // Draws on `device`, opening a painter at the first drawing and closing it at Finish.
+    explicit QtCanvas(QPaintDevice* device);
+    // Draws with a painter that the caller has begun and ends (a printer page).
+    explicit QtCanvas(QPainter* painter);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    void SetFont(const QString& name, int pointSize, const QColor& color) override;
+    void SetFontColor(const QColor& color) override;
+    void SetBrushColor(const QColor& color) override;
+    void SetPenColor(const QColor& color) override;
+    void SetPenWidth(int width) override;
+    void SetPenStyle(PenStyle style) override;
+    void LineTo(int x, int y) override;
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Polygon(std::span<const QPoint> points) override;
+    void Finish() override;
+
+    // Pixel size of a font of `points` points on a device of `dpi` dots per inch, rounded as the
+    // old toolkit did (halves away from zero), at least 1.
+    static int FontPixelSize(int points, int dpi);
+
+private:
+    QPainter& Painter();
+    const QFontMetrics& Metrics();
+    void ApplyLinePen();
+    void ApplyShapePenAndBrush();
+
+    QPaintDevice* device_;
+    QPainter* painter_ = nullptr;
+    std::unique_ptr<QPainter> ownPainter_;
+    QFont font_;
+    std::optional<QFontMetrics> metrics_;
+    bool fontDirty_ = true;
+    bool painterFontDirty_ = true;
+    bool painterPenDirty_ = true;  // the painter's pen is not the canvas pen
+    bool painterBrushDirty_ = true;
+};

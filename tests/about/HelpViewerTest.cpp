@@ -1,0 +1,109 @@
+// The help window: a window of its own on the HTML help file, closed all at once at exit.
+
+#include "HelpViewer.h"
+#include "QStringPrinter.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HelpViewerTest : public testing::Test {
+protected:
+    ~HelpViewerTest() override { CloseAllHelpWindows(); }
+
+    QString WriteHelpFile(const QString& name, const QByteArray& html)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+        return path;
+    }
+    static QString ShownText(QWidget* window)
+    {
+        auto* browser = window->findChild<QTextBrowser*>();
+        return browser ? browser->toPlainText() : QStringLiteral("<no browser>");
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(HelpViewerTest, OpensATopLevelWindowOnTheFile)
+{
+    const QString path = WriteHelpFile(QStringLiteral("Kelmora.html"),
+                                       "<html><head><meta charset=\"utf-8\"></head>"
+                                       "<body><h1>Pesée hebdomadaire</h1></body></html>");
+    QWidget* window = ShowHelp(path);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Aide de Kelmora"));
+    EXPECT_EQ(ShownText(window), QStringLiteral("Pesée hebdomadaire"));
+    EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << "it must not keep the program running";
+}
+
+TEST_F(HelpViewerTest, ShowingTheSameFileAgainReusesItsWindow)
+{
+    const QString path = WriteHelpFile(QStringLiteral("Kelmora.html"), "<p>premier</p>");
+    QWidget* first = ShowHelp(path);
+    WriteHelpFile(QStringLiteral("Kelmora.html"), "<p>second</p>");
+    QWidget* again = ShowHelp(path);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(ShownText(again), QStringLiteral("second"));
+}
+
+TEST_F(HelpViewerTest, MissingFileIsToldInFrenchInTheWindow)
+{
+    const QString path = folder.filePath(QStringLiteral("Absent.html"));
+    QWidget* window = ShowHelp(path);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    const QString text = ShownText(window);
+    EXPECT_TRUE(text.contains(QStringLiteral("introuvable"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(path)) << text.toStdString();
+}
+
+TEST_F(HelpViewerTest, CloseAllClosesEveryOpenWindow)
+{
+    QPointer<QWidget> first = ShowHelp(WriteHelpFile(QStringLiteral("a.html"), "<p>a</p>"));
+    QPointer<QWidget> second = ShowHelp(WriteHelpFile(QStringLiteral("b.html"), "<p>b</p>"));
+    QPointer<QWidget> closedByUser = ShowHelp(WriteHelpFile(QStringLiteral("c.html"), "<p>c</p>"));
+    ASSERT_NE(first, second);
+    closedByUser->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closedByUser.isNull()) << "a help window is deleted when the user closes it";
+
+    CloseAllHelpWindows();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(second.isNull());
+    CloseAllHelpWindows(); // nothing left: does nothing
+}
+
+TEST_F(HelpViewerTest, ShippedHelpFileExplainsEveryAdviceSentence)
+{
+    QWidget* window = ShowHelp(QStringLiteral(KELMORA_HELP_FILE));
+    const QString text = ShownText(window);
+    for (const char* advice : {
+             "Ne vous découragez pas poursuivez votre effort !",
+             "Félicitations ! Continuez, vous êtes sur la bonne voie...",
+             "Bravo, vous avez atteint votre objectif !",
+             "Attention, vous avez perdu trop de poids !",
+             "Attention, votre régime doit vous faire prendre du poids !",
+             "Félicitations, continuez, vous êtes sur la bonne voie !",
+             "Attention, vous avez pris trop de poids !",
+             "Votre poids est dans la bonne fourchette !",
+         }) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(advice))) << advice;
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("introuvable")));
+}
+
+} // namespace

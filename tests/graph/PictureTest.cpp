@@ -1,0 +1,98 @@
+// The control's own picture: the weight curve in its colours, and how the control paints it.
+#include "GraphTestSupport.h"
+#include "RenderFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Whether the 7 x 7 square around (x, y) holds a pixel of `color`.
+bool ColorNear(const QImage& image, int x, int y, QRgb color)
+{
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == color)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(Picture, WeightCurveShowsEachSeriesColourAtItsPoints)
+{
+    TDraventoGraph graph;
+    ScriptedGraphDialogs dialogs;
+    graph.SetDialogs(&dialogs);
+    DrawWeightCurve(graph);
+    ASSERT_TRUE(dialogs.messages.isEmpty());
+    const QImage& picture = graph.Picture();
+    ASSERT_EQ(QSize(329, 241), picture.size());
+    const RenderFrame f = ComputeRenderFrame(graph.Data());
+    const QRgb colors[] = {qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 0)};
+    for (int s = 1; s <= 3; ++s)
+        for (int p = 1; p <= 9; ++p) {
+            const int x = f.PointX(p);
+            const int y = f.ValueY(graph.Value(s, p));
+            EXPECT_TRUE(ColorNear(picture, x, y, colors[s - 1])) << "series " << s << " point " << p;
+            EXPECT_EQ(qRgb(255, 255, 255), picture.pixel(x, y)) << "marker centre, series " << s << " point " << p;
+        }
+    // Nothing of a series colour lies right of the last point.
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = f.PointX(9) + 5; x < picture.width(); ++x)
+            ASSERT_NE(qRgb(0, 0, 255), picture.pixel(x, y)) << x << "," << y;
+}
+
+TEST(Picture, SameDataTwiceGivesTheSamePicture)
+{
+    TDraventoGraph graph;
+    ScriptedGraphDialogs dialogs;
+    graph.SetDialogs(&dialogs);
+    DrawWeightCurve(graph);
+    const QImage first = graph.Picture().copy();
+    graph.DrawGraph();
+    EXPECT_EQ(first, graph.Picture());
+}
+
+TEST(Picture, StretchScalesThePictureToTheControl)
+{
+    TDraventoGraph graph;
+    graph.resize(120, 90);
+    graph.ResizeGraph();
+    graph.resize(240, 180);
+    graph.SetStretch(true);
+    const QImage shown = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(QSize(240, 180), shown.size());
+    const QImage& picture = graph.Picture();
+    int mismatches = 0;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x)
+            mismatches += shown.pixel(2 * x + 1, 2 * y + 1) != picture.pixel(x, y);
+    EXPECT_EQ(0, mismatches);
+}
+
+TEST(Picture, TransparentLeavesTheBackgroundColourUnpainted)
+{
+    const QColor behind(10, 200, 30);
+    TDraventoGraph graph;
+    QPalette palette = graph.palette();
+    palette.setColor(QPalette::Window, behind);
+    graph.setPalette(palette);
+    graph.setAutoFillBackground(true);
+    graph.resize(200, 150);
+    graph.ResizeGraph();
+    graph.SetTransparent(true);
+    const QImage shown = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& picture = graph.Picture();
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    ASSERT_EQ(qRgb(255, 255, 255), key);
+    int wrong = 0;
+    int drawn = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const QRgb expected = picture.pixel(x, y) == key ? behind.rgb() : picture.pixel(x, y);
+            wrong += shown.pixel(x, y) != expected;
+            drawn += picture.pixel(x, y) != key;
+        }
+    EXPECT_EQ(0, wrong);
+    EXPECT_GT(drawn, 100);
+}

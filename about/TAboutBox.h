@@ -36,7 +36,7 @@ public:
 
     // Creates the about dialog, fills it, shows it modally and frees it once closed. When the
     // dialog cannot be created, the default beep sounds and nothing is shown.
-    void Execute();
+    virtual void Execute();
 
 private:
     FixedText<kTextCapacity> productName_;

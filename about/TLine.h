@@ -13,8 +13,6 @@ class TLine : public QWidget {
 public:
     explicit TLine(QColor color, QWidget* parent = nullptr);
 
-    QColor color() const { return color_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -401,13 +403,13 @@ QImage ProgramIcon(int size)
     if (size > 16) {
         painter.setPen(QPen(QColor(0x30, 0x38, 0x48), pen * 0.8));
         for (int tick = 1; tick < 8; ++tick) {
-            const qreal angle = M_PI * tick / 8;
+            const qreal angle = std::numbers::pi * tick / 8;
             const QPointF direction(std::cos(angle), -std::sin(angle));
             painter.drawLine(hub + direction * 11.5, hub + direction * (tick % 2 ? 13 : 9.5));
         }
     }
     painter.setPen(QPen(QColor(0xd0, 0x20, 0x20), pen * 1.6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(hub, hub + QPointF(std::cos(M_PI / 3), -std::sin(M_PI / 3)) * 12);
+    painter.drawLine(hub, hub + QPointF(std::cos(std::numbers::pi / 3), -std::sin(std::numbers::pi / 3)) * 12);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x30, 0x38, 0x48));
     painter.drawEllipse(hub, 2, 2);

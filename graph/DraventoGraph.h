@@ -14,20 +14,29 @@
 // Each drawing receives one RenderContext: primitives, record, values, settings, frame.
 // The session ends by releasing the canvas; paintEvent shows the picture, stretched or
 // transparent as the control is set.
+//
+// Mouse (GraphMouse.cpp): a press above or below the plot opens the header's input box and
+// renders; a press in the plot draws the value box (ValueInfoBox.cpp) in a session of its own,
+// which the render at the release erases; a press on the plot's right edge drags the border
+// to the legend. PrintGraph (GraphPrinting.cpp) lays the plot out for the page and renders
+// through an ActiveCanvasOverride onto a QtCanvas on the printer's painter; the picture stays.
 
 #include "Canvas.h"
 #include "ColorScheme.h"
 #include "GraphData.h"
 #include "GraphDialogs.h"
 #include "GraphPrimitives.h"
+#include "GraphMouse.h"
 #include "GraphScale.h"
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
 
+class QPrinter;
 class QtCanvas;
 
 // The chart control. It owns its picture, its data record and its values.
@@ -116,6 +125,27 @@ public:
     // Redraws the whole graph on the active canvas.
     void DrawGraph();
 
+    // Mouse editing and value info (GraphMouse.cpp, ValueInfoBox.cpp).
+    // Input box for the header; renders after OK and after cancel.
+    void EditHeader();
+    // Input box for the x-axis header; renders after OK and after cancel.
+    void EditXAxisHeader();
+    // Draws the value box of `point` (0: no point) and `series` (0: all series) at (x, y) on
+    // the picture; the next mouse release erases it.
+    void ShowValueInfo(int x, int y, int point, int series);
+    // True while a value box stands on the picture (FInfoShown).
+    bool ValueInfoShown() const { return FInfoShown; }
+
+    // Printing and clipboard (GraphPrinting.cpp, GraphClipboard.cpp).
+    // Prints the graph as one job of one page on `printer`, as the caller configured it.
+    // False when the job could not be started. The screen layout and picture stay as they were.
+    bool PrintGraph(QPrinter& printer);
+    // Renders the graph laid out for a page of `pageSize` printer pixels on `page`, with
+    // FPrinting true; afterwards the screen layout is back, even when the render throws.
+    void PrintGraphOn(Canvas& page, QSize pageSize);
+    // Puts the picture, as the last screen render left it, on the clipboard as an image.
+    void CopyGraphToClipboard();
+
     // Access for callers and tests.
     const GraphData& Data() const { return FData; }
     GraphData& Data() { return FData; }
@@ -158,8 +188,20 @@ public:
         GraphPrimitives draw_;
     };
 
+signals:
+    // The control's own mouse events, fired first by a press and right after the cursor is
+    // restored by a release.
+    void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Forward to MouseDown and MouseUp in control pixels.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Press and release of any button: header editing, value box, legend drag.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
     // The canvas every primitive draws on: the printer's while FPrinting, else the picture's.
     Canvas& ActiveCanvas();
@@ -221,6 +263,7 @@ private:
     bool transparent_ = false;
     QImage transparentPicture_;  // the picture with its background colour made transparent
     bool transparentPictureValid_ = false;
+    SizingCursor sizingCursor_;  // shown during a legend drag
 };
 
 // For its lifetime, renders of `graph` go to `printerCanvas` with FPrinting true; at its end

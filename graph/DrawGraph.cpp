@@ -17,15 +17,23 @@ void FitPlotTopToHeader(RenderContext& ctx)
 void DrawGraphType(RenderContext& ctx)
 {
     switch (ctx.data.GraphType) {
-    case 1:  // grouped bars: DrawBarGraphs.cpp
-    case 2:  // stacked bars: DrawBarGraphs.cpp
-    case 4:  // grouped bars with the average line: DrawBarGraphs.cpp
-    case 5:  // percentage bars: DrawBarGraphs.cpp
+    case 1:
+        DrawGroupedBarGraph(ctx, false);
+        break;
+    case 2:
+        DrawStackedBarGraph(ctx);
         break;
     case 3:
         DrawLineGraph(ctx);
         break;
-    case 6:  // pie of series 1: DrawPieGraph.cpp
+    case 4:
+        DrawGroupedBarGraph(ctx, true);
+        break;
+    case 5:
+        DrawPercentBarGraph(ctx);
+        break;
+    case 6:
+        DrawPieGraph(ctx, 1);
         break;
     case 7:
         DrawLineMarkerGraph(ctx);
@@ -33,7 +41,8 @@ void DrawGraphType(RenderContext& ctx)
     case 8:
         DrawMarkerGraph(ctx);
         break;
-    case 9:  // deviation bars: DrawDeviationBarGraph.cpp
+    case 9:
+        DrawDeviationBarGraph(ctx);
         break;
     default:
         // The message box runs its own event loop: let the frame reach the picture first.

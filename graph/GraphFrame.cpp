@@ -71,8 +71,7 @@ void DrawXLabelsAndLegends(RenderContext& ctx, int categorySpacing, int valueSpa
         }
     }
 
-    // Legends hook: the point-number legend (long-label mode) and the series legend are
-    // drawn here, in the legend font selected above (DrawLegends.cpp).
+    DrawLegends(ctx);
 }
 
 void DrawHeader(RenderContext& ctx, const QString& text)

@@ -33,3 +33,36 @@ void DrawLineGraph(RenderContext& ctx);
 void DrawLineMarkerGraph(RenderContext& ctx);
 // Type 8: markers only.
 void DrawMarkerGraph(RenderContext& ctx);
+
+// DrawBarGraphs.cpp: graph types 1, 2, 4 and 5.
+// Width of one grouped bar: Round(XSpacing / 1.1) for one series, else Round(XSpacing / (n + 0.5)).
+int GroupBarWidth(int xSpacing, int seriesCount);
+// Types 1 and 4: the series side by side from each slot's left edge, up from BarBase; with
+// `averageLine` (type 4) a thick line through the point averages over the bars.
+void DrawGroupedBarGraph(RenderContext& ctx, bool averageLine);
+// Type 2: the series stacked from the zero line, series 1 at the bottom.
+void DrawStackedBarGraph(RenderContext& ctx);
+// Type 5: each point's bar split into the series' shares of its total, up to PlotTop.
+void DrawPercentBarGraph(RenderContext& ctx);
+
+// DrawPieGraph.cpp: graph type 6.
+// Series `s` as a pie over its shadow disc, with the header and the pie legend.
+void DrawPieGraph(RenderContext& ctx, int s);
+// Sector of the circle inscribed in the square (x, y, size) from 12 o'clock counter-clockwise
+// over `percent` of a turn, in the current brush.
+void DrawPieSlice(RenderContext& ctx, int x, int y, int size, double percent);
+
+// DrawLegends.cpp: the legend column right of the plot.
+// Characters of a point-number or series legend text, from Round(LegendWidth / width of "1").
+int LegendLabelChars(int charsAcross);
+// Characters of a pie legend text, from Round(LegendWidth / width of "1").
+int PieLegendLabelChars(int charsAcross);
+// Box in the colour of `slot` at (left, top); leaves the brush in slot -1.
+void DrawColorBox(RenderContext& ctx, int slot, int width, int height, int left, int top);
+// The point-number legend (long-label mode) and the series legend below it, when ShowLegend.
+void DrawLegends(RenderContext& ctx);
+// The pie legend: a colour box and the label of each point, when ShowLegend.
+void DrawPieLegend(RenderContext& ctx);
+
+// DrawDeviationBarGraph.cpp: graph type 9, with its own frame and centred value axis.
+void DrawDeviationBarGraph(RenderContext& ctx);

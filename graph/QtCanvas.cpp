@@ -17,10 +17,13 @@ void SubstituteArial()
     std::call_once(once, [] { QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans")); });
 }
 
-// Angle in degrees, counter-clockwise from 3 o'clock, of the radial from the centre through p.
-double RadialAngle(double cx, double cy, QPoint p)
+// Angle in degrees, counter-clockwise from 3 o'clock, at which QPainter meets the radial from
+// the centre of `ellipse` through p: it measures on the circle the ellipse is a squashed copy of.
+double RadialAngle(const QRectF& ellipse, QPoint p)
 {
-    return std::atan2(cy - p.y(), p.x() - cx) * 180.0 / std::numbers::pi;
+    const QPointF c = ellipse.center();
+    return std::atan2((c.y() - p.y()) * ellipse.width(), (p.x() - c.x()) * ellipse.height()) * 180.0 /
+           std::numbers::pi;
 }
 
 } // namespace
@@ -205,16 +208,17 @@ void QtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
                           .adjusted(0, 0, -1, -1);
     if (box.width() <= 1 || box.height() <= 1)
         return;
-    const double cx = (x1 + x2) / 2.0;
-    const double cy = (y1 + y2) / 2.0;
-    const double start = RadialAngle(cx, cy, QPoint(x3, y3));
-    double span = RadialAngle(cx, cy, QPoint(x4, y4)) - start;
+    // The ellipse covers the box's pixels, so its centre lies half a pixel inside (x2, y2).
+    const QRectF ellipse = box.adjusted(0, 0, -1, -1);
+    const double start = RadialAngle(ellipse, QPoint(x3, y3));
+    double span = RadialAngle(ellipse, QPoint(x4, y4)) - start;
     while (span <= 0.0)
         span += 360.0;
-    const int span16 = static_cast<int>(std::lround(span * 16.0));
+    // Distinct radials closer than QPainter's 1/16 degree still give a sliver, not the ellipse.
+    const int span16 = std::max(1, static_cast<int>(std::lround(span * 16.0)));
     const int start16 = static_cast<int>(std::lround(start * 16.0));
     ApplyShapePenAndBrush();
-    if (span16 >= 360 * 16 || span16 <= 0)
+    if (span16 >= 360 * 16)
         painter_->drawEllipse(box.adjusted(0, 0, -1, -1));
     else
         painter_->drawPie(box.adjusted(0, 0, -1, -1), start16, span16);

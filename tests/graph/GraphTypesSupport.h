@@ -1,0 +1,93 @@
+#pragma once
+// Shared pieces of the graph-type tests: one render context on a recording canvas with the
+// default colours, and lookups of boxes, pies and pixels.
+
+#include "GraphRenderers.h"
+#include "GraphTestSupport.h"
+
+#include <QImage>
+
+#include <vector>
+
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kLime(0, 255, 0);
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kRed(255, 0, 0);
+
+// A recording canvas whose text is `legendCharWidth` pixels per character in the legend font
+// (7 points) and `otherCharWidth` in every other font, so that a test sees which font measured.
+class FontAwareCanvas : public RecordingCanvas {
+public:
+    FontAwareCanvas(int legendCharWidth, int otherCharWidth, int textHeight)
+        : RecordingCanvas(otherCharWidth, textHeight), legend_(legendCharWidth), other_(otherCharWidth)
+    {
+    }
+    int TextWidth(const QString& text) override
+    {
+        return (State().fontSize == 7 ? legend_ : other_) * static_cast<int>(text.size());
+    }
+
+private:
+    int legend_;
+    int other_;
+};
+
+// One render context over a font-aware recording canvas (6 pixels per character and 12 high
+// unless given), with the control's default fonts and line widths, the default scheme and the
+// legend shown.
+struct RecordedRender {
+    explicit RecordedRender(int legendCharWidth = 6, int otherCharWidth = 6, int textHeight = 12)
+        : canvas(legendCharWidth, otherCharWidth, textHeight)
+    {
+    }
+    static GraphStyle Style()
+    {
+        GraphStyle style;
+        style.header = {QStringLiteral("Arial"), 16, kNavy};
+        style.legend = {QStringLiteral("Arial"), 7, kNavy};
+        style.axis = {QStringLiteral("Arial"), 9, kNavy};
+        style.thickLineWidth = 3;
+        style.axisLineWidth = 3;
+        return style;
+    }
+
+    FontAwareCanvas canvas;
+    GraphPrimitives draw{canvas, Style(), ColorSchemeSnapshot()};
+    GraphData data;
+    GraphValues values;
+    ScriptedGraphDialogs dialogs;
+    RenderContext ctx{draw, data, values, RenderSettings{}, dialogs, {}, {}};
+};
+
+// The rectangles drawn, with their edges and the brush they were filled with.
+struct Box {
+    std::vector<int> edges;
+    QColor brush;
+    QColor pen;
+};
+
+inline std::vector<Box> Boxes(const RecordingCanvas& canvas)
+{
+    std::vector<Box> boxes;
+    for (const CanvasCall& call : canvas.CallsOf(QStringLiteral("Rectangle")))
+        boxes.push_back({call.args, call.state.brushColor, call.state.penColor});
+    return boxes;
+}
+
+// The boxes drawn after the last erase of the whole graph area (a box at (0, 0)).
+inline std::vector<Box> BoxesAfterLastErase(const RecordingCanvas& canvas)
+{
+    std::vector<Box> boxes = Boxes(canvas);
+    for (std::size_t i = boxes.size(); i-- > 0;)
+        if (boxes[i].edges[0] == 0 && boxes[i].edges[1] == 0)
+            return {boxes.begin() + static_cast<std::ptrdiff_t>(i) + 1, boxes.end()};
+    return boxes;
+}
+
+// Colour of a pixel of the picture.
+inline QColor PixelAt(const QImage& image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}

@@ -295,7 +295,7 @@ TEST_F(RenderPipeline, ClearCanvasErasesTheWholeGraphAreaInSlotMinusOne)
     d().PlotTop = 40;
     d().PlotHeight = 200;
     Render();
-    const CanvasCall& first = canvas.CallsOf(QStringLiteral("Rectangle")).front();
+    const CanvasCall first = canvas.CallsOf(QStringLiteral("Rectangle")).front();
     EXPECT_EQ(std::vector<int>({0, 0, 135 + 300 + 150, 200 + 200}), first.args);
     EXPECT_EQ(QColor(Qt::white), first.state.brushColor);
     EXPECT_EQ(QColor(Qt::white), first.state.penColor);

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Errors.h"
+#include "KelmoraResources.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -10,6 +11,8 @@
 KelmoraApplication::KelmoraApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(kApplicationTitle);
+    InitKelmoraResources();
+    setWindowIcon(KelmoraIcon());
     auto* translator = new QTranslator(this);
     if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

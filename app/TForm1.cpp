@@ -2,7 +2,11 @@
 
 #include "TForm1.h"
 
+#include "DraventoGraph.h"
 #include "FormatSettings.h"
+#include "HelpViewer.h"
+#include "KelmoraResources.h"
+#include "TAboutBox.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -30,20 +34,35 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     setWindowTitle(kCaptionBeforeName);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    InitKelmoraResources();
     BuildLayout();
+    BuildCommands();
     FixSize();
+    AboutBox1 = new TAboutBox(this);
+    AboutBox1->setObjectName(QStringLiteral("AboutBox1"));
+    AboutBox1->SetProductName(QStringLiteral("Kelmora"));
+    AboutBox1->SetVersion(QStringLiteral("Version 1.0 - Win9x - WinXP"));
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     DateEdit1->installEventFilter(this);
+    InstallKeyFilters();
 
     // Until the creation steps choose otherwise, the window opens in the age field.
     edAge->setFocus();
     Guarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::FormDestroy()
+{
+    CloseAllHelpWindows();
+}
 
 void TForm1::FormCreate()
 {
@@ -80,6 +99,18 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::FormActivate()
 {
     ChargeOptions();
+    DessinerGraphique();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    DraventoGraph1->ResizeGraph();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -126,6 +157,8 @@ void TForm1::DateEdit1Exit()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (NumberFieldEvent(watched, event))
+        return true;
     // Tab leaves the date field as it leaves any text field (not to its next date section).
     if (watched == DateEdit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

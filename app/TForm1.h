@@ -8,6 +8,9 @@
 //   TForm1.cpp           creation steps, first activation, focus rules, closing
 //   TForm1_Layout.cpp    the controls, their places and settings
 //   TForm1_Settings.cpp  the patient settings file (SauveOptions, ChargeOptions)
+//   TForm1_Computations.cpp  initial status, weigh-in, history shift and the curve
+//   TForm1_KeyFilters.cpp    the number fields' key filters and Enter chaining
+//   TForm1_DataReport.cpp    the one-line report on the clipboard
 
 #include "Dialogs.h"
 #include "ErrorReporting.h"
@@ -19,6 +22,7 @@
 #include <utility>
 
 class QDateEdit;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +31,9 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QWidget;
+class TAboutBox;
+class TDraventoGraph;
+enum class BmiBand;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -37,6 +44,7 @@ public:
     struct Environment {
         QString settingsPath;
         Dialogs* dialogs = nullptr;
+        QString helpFilePath; // the French help file, beside the program
     };
 
     explicit TForm1(const Environment& environment, QWidget* parent = nullptr);
@@ -47,6 +55,33 @@ public:
     void ChargeOptions();
 
     const QString& SettingsPath() const { return environment_.settingsPath; }
+
+    // The weight computations' commands. They raise the program's errors: callers run them
+    // through Guarded (or ReportErrors) so that the error box shows the message.
+    // Initial status from the patient fields; overwrites history row 9 and saves.
+    void tlbtnDonneesClick();
+    // Weigh-in evaluation (difference, percentage, advice), then the history shift.
+    void tlbtnPeseeClick();
+    // Appends the current weigh-in fields to the history and redraws the curve.
+    void tlbtnCourbeClick();
+    // Hands the healthy range and the history weights to the graph and draws the curve.
+    void DessinerGraphique();
+    // Puts the one-line report of the current figures on the clipboard.
+    void tlbtnCopierDonneesClick();
+
+    // The shell's commands (menu and tool bar).
+    // New monitoring: every field back to its initial text, the curve redrawn, nothing saved.
+    void tlbtnNouveauClick();
+    // New user: asks the name, saves, tells to restart and closes the window.
+    void tlbtnUtilisateurClick();
+    void tlbtnQuitterClick();
+    // Opens the help window on the help file.
+    void tlbtnAideClick();
+    void Aproposde1Click();
+    // Shows the print dialog and prints the curve on one page when it is confirmed.
+    void tlbtnImprimerCourbeClick();
+    // Puts the curve, as last drawn, on the clipboard as a picture.
+    void tlbtnCopierCourbeClick();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -62,10 +97,15 @@ private:
     }
 
     void BuildLayout();
+    // The main menu and the tool bar, one action per command.
+    void BuildCommands();
     // The keys of the section "Patient" after "Sexe", in the order of the file, with their fields.
     std::array<std::pair<QString, QLineEdit*>, 9> StoredPatientFields() const;
     void FixSize();
+    void resizeEvent(QResizeEvent* event) override;
+    void FormResize();
     void FormCreate();
+    void FormDestroy();
     void FormActivate();
     bool FormCloseQuery();
     void PageControl1Change();
@@ -77,6 +117,22 @@ private:
     QWidget* FirstTabFocus() const;
     // Asks for the user's name (an empty text when cancelled) into edNom.
     void AskUserName();
+    // The background of edIMC for a BMI band; RestoreBmiColour gives back the window colour.
+    void ShowBmiBand(BmiBand band);
+    void RestoreBmiColour();
+
+    // Key filters of the number fields: `key` is the typed character, replaced by
+    // kRefusedKey when refused. The Enter reactions raise the commands' errors.
+    void edAgeKeyPress(QChar& key);
+    void edTailleKeyPress(QChar& key);
+    void edPInitialKeyPress(QChar& key);
+    void edPSKeyPress(QChar& key);
+    // Filters of the number fields; true when the event was consumed.
+    void InstallKeyFilters();
+    bool NumberFieldEvent(QObject* watched, QEvent* event);
+    bool NumberFieldKeyPress(QLineEdit* field, QKeyEvent* event);
+    // Inserts the clipboard's text into a filtered field, each character through its filter.
+    void PasteFiltered(QLineEdit* field, bool selection);
 
     Environment environment_;
     bool activated_ = false;
@@ -118,4 +174,7 @@ private:
 
     QLineEdit* edNom = nullptr;     // hidden: the user's name
     QPlainTextEdit* Memo1 = nullptr; // hidden: carries the data report to the clipboard
+
+    TDraventoGraph* DraventoGraph1 = nullptr; // the weight curve, second tab
+    TAboutBox* AboutBox1 = nullptr;
 };

@@ -23,7 +23,8 @@ int main(int argc, char** argv)
     QtDialogs dialogs;
     app.SetDialogs(&dialogs);
 
-    auto* form = new TForm1({SettingsFilePath(), &dialogs});
+    const QString helpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/Kelmora.html");
+    auto* form = new TForm1({SettingsFilePath(), &dialogs, helpFile});
     form->setAttribute(Qt::WA_DeleteOnClose);
     dialogs.setParent(form);
     form->move(form->screen()->availableGeometry().center() - form->frameGeometry().center());

@@ -147,8 +147,7 @@ TEST_F(MainWindowTest, FailedSaveAtCloseShowsThePathAndKeepsTheWindowOpen)
     // A folder where the file should be: no save can replace it.
     const QString blocked = dir.filePath(QStringLiteral("blocked.ini"));
     ASSERT_TRUE(QDir().mkdir(blocked));
-    form.reset();
-    form = std::make_unique<TForm1>(TForm1::Environment{blocked, &dialogs});
+    Create(blocked);
     dialogs.shown.clear();
 
     EXPECT_FALSE(form->close());
@@ -179,7 +178,7 @@ TEST_F(MainWindowTest, FailedSaveAfterTheNamePromptKeepsTheFirstCaption)
     const QString blocked = dir.filePath(QStringLiteral("blocked.ini"));
     ASSERT_TRUE(QDir().mkdir(blocked));
     dialogs.inputBoxAnswers = {QStringLiteral("Paul")};
-    form = std::make_unique<TForm1>(TForm1::Environment{blocked, &dialogs});
+    Create(blocked);
     EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Surveillance du poids de ");
     EXPECT_EQ(dialogs.Errors().size(), 1);
 }

@@ -31,10 +31,14 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Creates the window; the name prompt, if shown, takes the next scripted answer.
-    TForm1& Create()
+    // Creates the window on `settingsPath` (default: the fixture's file); the name prompt,
+    // if shown, takes the next scripted answer.
+    TForm1& Create(const QString& settingsPath = {})
     {
-        form = std::make_unique<TForm1>(TForm1::Environment{SettingsPath(), &dialogs});
+        form.reset();
+        const QString help = dir.filePath(QStringLiteral("Kelmora.html"));
+        form = std::make_unique<TForm1>(
+            TForm1::Environment{settingsPath.isEmpty() ? SettingsPath() : settingsPath, &dialogs, help});
         return *form;
     }
     // Creates, shows and activates the window, so that the first activation has run.

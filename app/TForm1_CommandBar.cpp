@@ -1,0 +1,136 @@
+// The main menu and the tool bar: one action per command, shared by its menu item
+// and its tool button, so that both run the same handler.
+
+#include "KelmoraResources.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+struct CommandSpec {
+    const char* menuItem;   // objectName of the action, the menu item's name
+    const char* toolButton; // objectName of its tool button, or null
+    QString caption;        // menu caption with its access key
+    QString hint;           // tool button hint
+    int image;              // tool bar picture, -1 for none
+    void (TForm1::*handler)();
+};
+
+// A menu's entries and the tool bar's buttons: a command's menu item name, or null for a separator.
+struct MenuSpec {
+    const char* name;
+    QString caption;
+    std::vector<const char*> items;
+    std::vector<const char*> separators;
+};
+
+constexpr int kButtonWidth = 23;
+constexpr int kSeparatorWidth = 8;
+
+} // namespace
+
+void TForm1::BuildCommands()
+{
+    const CommandSpec commands[] = {
+        {"Nouvellesurveillance1", "tlbtnNouveau", QStringLiteral("&Nouvelle surveillance"),
+         QStringLiteral("Réinitialiser les données."), 0, &TForm1::tlbtnNouveauClick},
+        {"Nouveauutilisateur1", "tlbtnUtilisateur", QStringLiteral("Nouveau &utilisateur"),
+         QStringLiteral("Enregistrer l'utilisateur."), 6, &TForm1::tlbtnUtilisateurClick},
+        {"raitementdesdonnes1", "tlbtnDonnees", QStringLiteral("Traitement des &données"),
+         QStringLiteral("Calculer les données."), 1, &TForm1::tlbtnDonneesClick},
+        {"raitementdelapese1", "tlbtnPesee", QStringLiteral("Traitement de la &pesée"),
+         QStringLiteral("Calculer la pesée."), 9, &TForm1::tlbtnPeseeClick},
+        {"racerlacourbe1", "tlbtnCourbe", QStringLiteral("&Tracer la courbe de suivi"),
+         QStringLiteral("Construire la courbe des données."), 2, &TForm1::tlbtnCourbeClick},
+        {"Imprimerlegraphique1", "tlbtnImprimerCourbe", QStringLiteral("&Imprimer le graphique"),
+         QStringLiteral("Imprimer la courbe des données."), 5, &TForm1::tlbtnImprimerCourbeClick},
+        {"Quitter1", "tlbtnQuitter", QStringLiteral("&Quitter"), QStringLiteral("Quitter l'application."), 8,
+         &TForm1::tlbtnQuitterClick},
+        {"Copierlesdonnes1", "tlbtnCopierDonnees", QStringLiteral("Copier les &données"),
+         QStringLiteral("Copier les données vers le presse-papier."), 3, &TForm1::tlbtnCopierDonneesClick},
+        {"Copierlacourbe1", "tlbtnCopierCourbe", QStringLiteral("Copier la &courbe"),
+         QStringLiteral("Copier la courbe vers le presse-papier."), 4, &TForm1::tlbtnCopierCourbeClick},
+        {"Rubriquesdelaide1", "tlbtnAide", QStringLiteral("&Rubriques de l'aide..."),
+         QStringLiteral("Aide de l'application."), 7, &TForm1::tlbtnAideClick},
+        {"Aproposde1", nullptr, QStringLiteral("A &propos de..."), QString(), -1, &TForm1::Aproposde1Click},
+    };
+
+    std::map<QString, QAction*> actions;
+    for (const CommandSpec& spec : commands) {
+        auto* action = new QAction(spec.caption, this);
+        action->setObjectName(QLatin1String(spec.menuItem));
+        if (spec.image >= 0)
+            action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.png").arg(spec.image)));
+        action->setToolTip(spec.hint.isEmpty() ? QString(spec.caption).remove(QLatin1Char('&')) : spec.hint);
+        action->setIconVisibleInMenu(false);
+        const auto handler = spec.handler;
+        connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        actions[QLatin1String(spec.menuItem)] = action;
+    }
+
+    // Main menu: null entries are separators, named in `separatorNames` in order.
+    const MenuSpec menus[] = {
+        {"Fichier1", QStringLiteral("&Fichier"),
+         {"Nouvellesurveillance1", "Nouveauutilisateur1", nullptr, "raitementdesdonnes1", "raitementdelapese1",
+          "racerlacourbe1", nullptr, "Imprimerlegraphique1", nullptr, "Quitter1"},
+         {"N1", "N2", "N3"}},
+        {"Edition1", QStringLiteral("&Edition"), {"Copierlesdonnes1", "Copierlacourbe1"}, {}},
+        {"aide1", QStringLiteral("&Aide"), {"Rubriquesdelaide1", nullptr, "Aproposde1"}, {"N4"}},
+    };
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("MainMenu1"));
+    for (const MenuSpec& spec : menus) {
+        QMenu* menu = menuBar->addMenu(spec.caption);
+        menu->setObjectName(QLatin1String(spec.name));
+        auto separatorName = spec.separators.begin();
+        for (const char* item : spec.items) {
+            if (item)
+                menu->addAction(actions.at(QLatin1String(item)));
+            else
+                menu->addSeparator()->setObjectName(QLatin1String(*separatorName++));
+        }
+    }
+    setMenuBar(menuBar);
+
+    // Tool bar, left to right: null entries are separators, named in order.
+    const char* const toolBarItems[] = {
+        "Nouvellesurveillance1", nullptr, "raitementdesdonnes1", "raitementdelapese1", nullptr,
+        "racerlacourbe1", nullptr, "Copierlesdonnes1", "Copierlacourbe1", nullptr,
+        "Imprimerlegraphique1", nullptr, "Nouveauutilisateur1", nullptr, "Rubriquesdelaide1", "Quitter1",
+    };
+    const char* const separatorNames[] = {"ToolButton16", "ToolButton3", "ToolButton5", "ToolButton8",
+                                          "ToolButton10", "ToolButton12"};
+    auto* toolBar = new QToolBar(ToolBarBand);
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setFocusPolicy(Qt::NoFocus);
+    toolBar->setContentsMargins(0, 0, 0, 0);
+    toolBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; spacing: 0px; padding: 0px; }"));
+    std::size_t separator = 0;
+    for (const char* item : toolBarItems) {
+        if (!item) {
+            QAction* gap = toolBar->addSeparator();
+            QWidget* widget = toolBar->widgetForAction(gap);
+            widget->setObjectName(QLatin1String(separatorNames[separator++]));
+            widget->setFixedWidth(kSeparatorWidth);
+            continue;
+        }
+        QAction* action = actions.at(QLatin1String(item));
+        toolBar->addAction(action);
+        auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+        const auto spec = std::find_if(std::begin(commands), std::end(commands),
+                                       [item](const CommandSpec& c) { return qstrcmp(c.menuItem, item) == 0; });
+        button->setObjectName(QLatin1String(spec->toolButton));
+        button->setFixedSize(kButtonWidth, 22);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(spec->hint);
+    }
+    toolBar->setGeometry(11, 2, toolBar->sizeHint().width(), 22);
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix (with a space in its path), starts the installed program
+# from another folder under a virtual display with a stored patient beside it, checks that it
+# loaded the patient (the caption carries the stored name), quits through the menu, and checks
+# that the close saved the file back. Then uninstalls and checks that only the settings file stays.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+# The install records its files in the build folder; keep the record of a real installation.
+manifest="$build/install_manifest.txt"
+[ -f "$manifest" ] && cp "$manifest" "$work/manifest.saved"
+restore() {
+  if [ -f "$work/manifest.saved" ]; then cp "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
+prefix="$work/opt/Kelmora app"
+export XDG_DATA_HOME="$work/share"
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in kelmora libkelmoradll.so libdraventograph.so Kelmora.html kelmora.png; do
+  [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
+done
+entry="$XDG_DATA_HOME/applications/kelmora.desktop"
+grep -qx "Exec=\"$prefix/kelmora\"" "$entry" || { echo "bad Exec in $entry"; cat "$entry"; exit 1; }
+grep -qx "Name=Kelmora" "$entry"
+
+# A stored patient, written as another tool would: sections out of the program's order.
+printf '[Enregistrement]\r\nNom=Installée\r\n[Patient]\r\nSexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nPMin=64\r\nPMax=79\r\n' \
+  | iconv -f UTF-8 -t WINDOWS-1252 > "$prefix/kelmora.ini"
+for row in 1 2 3 4 5 6 7 8 9; do
+  printf '[Pes\xe9e%s]\r\nDate=?\r\nPes\xe9e=0\r\nR\xe9sultat=0\r\n' "$row" >> "$prefix/kelmora.ini"
+done
+
+cd "$work"
+xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+  "$1" &
+  pid=$!
+  for i in $(seq 1 100); do
+    id=$(xdotool search --name "Suivi du poids de Installée" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+    sleep 0.1
+  done
+  if [ -z "${id:-}" ]; then echo "the installed program did not show the stored patient"; kill $pid; exit 1; fi
+  xdotool windowfocus --sync "$id" key --window "$id" alt+f
+  sleep 0.3
+  xdotool key q
+  for i in $(seq 1 50); do kill -0 $pid 2>/dev/null || exit 0; sleep 0.1; done
+  echo "the program did not quit"; kill $pid; exit 1
+' _ "$prefix/kelmora"
+
+# The close saved the file in the program's own order, with the stored texts.
+iconv -f WINDOWS-1252 -t UTF-8 "$prefix/kelmora.ini" | tr -d '\r' > "$work/saved.txt"
+grep -qx "Nom=Installée" "$work/saved.txt"
+grep -qx "Age=40" "$work/saved.txt"
+grep -qx "MBasal=" "$work/saved.txt" || { echo "the close did not save the file back"; cat "$work/saved.txt"; exit 1; }
+
+bash "$(dirname "$0")/../../scripts/uninstall" "$build" >/dev/null
+[ ! -e "$prefix/kelmora" ] && [ ! -e "$entry" ] || { echo "uninstall left files"; ls -la "$prefix" "$entry"; cat "$manifest"; exit 1; }
+[ -f "$prefix/kelmora.ini" ] || { echo "uninstall removed the settings file"; exit 1; }
+echo "install test passed"

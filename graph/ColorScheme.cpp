@@ -3,6 +3,7 @@
 #include "ColorText.h"
 
 #include <QFile>
+#include <QStringTokenizer>
 
 namespace {
 
@@ -14,16 +15,50 @@ constexpr char16_t kHighControls[32] = {
 };
 
 // Removes one pair of matching quotes around an entry, as the platform's INI reader did.
-QString Unquote(const QString& value)
+QStringView Unquote(QStringView value)
 {
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
         return value.mid(1, value.size() - 2);
     return value;
 }
 
-QString SectionName(int scheme)
+// The slot that a key names: its text must be the slot's decimal form exactly ("3", "-1"; not "03").
+std::optional<int> SlotOfKey(QStringView key)
 {
-    return QStringLiteral("scheme%1").arg(scheme);
+    bool ok = false;
+    const int slot = key.toInt(&ok);
+    if (!ok || slot < MinColorSlot || slot > MaxColorSlot)
+        return std::nullopt;
+    const bool negative = slot < 0;
+    const qsizetype digits = key.size() - (negative ? 1 : 0);
+    const qsizetype expected = QString::number(negative ? -slot : slot).size();
+    if (digits != expected || (negative && key.front() != u'-') || (!negative && !key.front().isDigit()))
+        return std::nullopt;
+    return slot;
+}
+
+// Calls `onKey(key, value)` for the key lines of the first section named `section`.
+template <class OnKey>
+void ForEachKeyOf(const QString& text, QStringView section, OnKey onKey)
+{
+    bool inside = false;
+    bool done = false;
+    for (QStringView rawLine : QStringTokenizer(text, u'\n')) {
+        const QStringView line = rawLine.trimmed();
+        if (line.startsWith(u'[')) {
+            if (inside)
+                done = true;
+            if (done)
+                return;
+            const qsizetype close = line.indexOf(u']');
+            const QStringView name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+            inside = name.compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inside && equals > 0)
+            onKey(line.left(equals).trimmed(), Unquote(line.mid(equals + 1).trimmed()));
+    }
 }
 
 } // namespace
@@ -50,54 +85,59 @@ ColorSchemeSnapshot ColorSchemeSnapshot::Load(const QString& path)
 ColorSchemeSnapshot ColorSchemeSnapshot::FromBytes(const QByteArray& bytes)
 {
     ColorSchemeSnapshot snapshot;
-    Section* section = nullptr;
-    const QString text = DecodeWindows1252(bytes);
-    for (QStringView rawLine : QStringTokenizer(text, u'\n')) {
-        const QStringView line = rawLine.trimmed();
-        if (line.startsWith(u'[')) {
-            const qsizetype close = line.indexOf(u']');
-            const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString().toLower();
-            // The first section of a name is the one that counts.
-            section = snapshot.sections_.contains(name) ? nullptr : &snapshot.sections_[name];
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (!section || equals <= 0)
-            continue;
-        const QString key = line.left(equals).trimmed().toString().toLower();
-        if (!section->contains(key))
-            section->insert(key, Unquote(line.mid(equals + 1).trimmed().toString()));
-    }
+    snapshot.text_ = DecodeWindows1252(bytes);
     return snapshot;
+}
+
+void ColorSchemeSnapshot::IndexScheme(int scheme) const
+{
+    entries_.fill(std::nullopt);
+    colors_.fill(std::nullopt);
+    indexed_ = true;
+    indexedScheme_ = scheme;
+    if (text_.isEmpty())
+        return;
+    ForEachKeyOf(text_, QStringLiteral("Scheme%1").arg(scheme), [this](QStringView key, QStringView value) {
+        if (const std::optional<int> slot = SlotOfKey(key)) {
+            auto& entry = entries_[static_cast<std::size_t>(*slot - MinColorSlot)];
+            if (!entry)
+                entry = value;
+        }
+    });
+}
+
+std::optional<QStringView> ColorSchemeSnapshot::FindEntry(int scheme, int slot) const
+{
+    if (slot >= MinColorSlot && slot <= MaxColorSlot) {
+        if (!indexed_ || indexedScheme_ != scheme)
+            IndexScheme(scheme);
+        return entries_[static_cast<std::size_t>(slot - MinColorSlot)];
+    }
+    // Slots beyond the component's range: a plain search.
+    std::optional<QStringView> found;
+    const QString name = QString::number(slot);
+    ForEachKeyOf(text_, QStringLiteral("Scheme%1").arg(scheme), [&](QStringView key, QStringView value) {
+        if (!found && key.compare(name, Qt::CaseInsensitive) == 0)
+            found = value;
+    });
+    return found;
 }
 
 std::optional<QString> ColorSchemeSnapshot::Entry(int scheme, int slot) const
 {
-    const auto section = sections_.constFind(SectionName(scheme));
-    if (section == sections_.cend())
-        return std::nullopt;
-    const auto entry = section->constFind(QString::number(slot));
-    if (entry == section->cend())
-        return std::nullopt;
-    return *entry;
+    const std::optional<QStringView> entry = FindEntry(scheme, slot);
+    return entry ? std::optional<QString>(entry->toString()) : std::nullopt;
 }
 
 QColor ColorSchemeSnapshot::Color(int scheme, int slot) const
 {
     const bool cacheable = slot >= MinColorSlot && slot <= MaxColorSlot;
+    const std::optional<QStringView> entry = FindEntry(scheme, slot);  // indexes the scheme first
     if (cacheable) {
-        if (!cacheValid_ || cachedScheme_ != scheme) {
-            cache_.fill(std::nullopt);
-            cachedScheme_ = scheme;
-            cacheValid_ = true;
-        }
-        const auto& cached = cache_[static_cast<std::size_t>(slot - MinColorSlot)];
-        if (cached)
-            return *cached;
+        auto& cached = colors_[static_cast<std::size_t>(slot - MinColorSlot)];
+        if (!cached)
+            cached = entry ? ColorFromText(*entry, DefaultSlotColor(slot)) : DefaultSlotColor(slot);
+        return *cached;
     }
-    const std::optional<QString> entry = Entry(scheme, slot);
-    const QColor color = entry ? ColorFromText(*entry, DefaultSlotColor(slot)) : DefaultSlotColor(slot);
-    if (cacheable)
-        cache_[static_cast<std::size_t>(slot - MinColorSlot)] = color;
-    return color;
+    return entry ? ColorFromText(*entry, DefaultSlotColor(slot)) : DefaultSlotColor(slot);
 }

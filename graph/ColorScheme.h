@@ -3,8 +3,8 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QHash>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <optional>
@@ -14,15 +14,17 @@ inline constexpr int MinColorSlot = -2;
 inline constexpr int MaxColorSlot = 100;
 
 // What one reading of the scheme file holds: sections "Scheme1", "Scheme2"... with one key per
-// colour slot. Without a file, or for a missing section or key, a slot has its default colour;
-// an entry that is neither a colour name nor a number also gives the slot's default.
+// colour slot. Section and key names are matched without regard to case; the first section of a
+// name and the first key of a name in it count. Without a file, or for a missing section or key,
+// a slot has its default colour; an entry that is neither a colour name nor a number also gives
+// the slot's default.
 class ColorSchemeSnapshot {
 public:
     // No file: every slot has its default colour.
     ColorSchemeSnapshot() = default;
     // Reads the file at `path` (Windows-1252 INI); a missing or unreadable file counts as none.
     static ColorSchemeSnapshot Load(const QString& path);
-    // Parses the bytes of a scheme file.
+    // Takes the bytes of a scheme file.
     static ColorSchemeSnapshot FromBytes(const QByteArray& bytes);
 
     // The entry text of `slot` in section "Scheme<scheme>", if the file has one.
@@ -31,13 +33,18 @@ public:
     QColor Color(int scheme, int slot) const;
 
 private:
-    using Section = QHash<QString, QString>;  // lower-case key -> value
-    QHash<QString, Section> sections_;        // lower-case section name -> keys
+    static constexpr std::size_t SlotCount = MaxColorSlot - MinColorSlot + 1;
 
-    // Colours already looked up for the last scheme asked, by slot.
-    mutable int cachedScheme_ = 0;
-    mutable bool cacheValid_ = false;
-    mutable std::array<std::optional<QColor>, MaxColorSlot - MinColorSlot + 1> cache_{};
+    std::optional<QStringView> FindEntry(int scheme, int slot) const;
+    void IndexScheme(int scheme) const;
+
+    QString text_;  // the whole file, decoded
+
+    // The entries and colours of the last scheme asked for, by slot, found in one pass.
+    mutable bool indexed_ = false;
+    mutable int indexedScheme_ = 0;
+    mutable std::array<std::optional<QStringView>, SlotCount> entries_{};
+    mutable std::array<std::optional<QColor>, SlotCount> colors_{};
 };
 
 // Text of Windows-1252 bytes; the five undefined bytes become the C1 controls of the same value.

@@ -102,15 +102,22 @@ QPainter& QtCanvas::Painter()
 
 const QFontMetrics& QtCanvas::Metrics()
 {
-    if (fontDirty_ || !metrics_) {
-        font_ = QFont(state_.fontName);
-        font_.setPixelSize(FontPixelSize(state_.fontSize, device_->logicalDpiY()));
-        font_.setStyleStrategy(QFont::NoAntialias);
-        metrics_.emplace(font_, device_);
+    if (fontDirty_ || !font_) {
+        font_ = nullptr;
+        for (FontEntry& entry : fonts_)
+            if (entry.size == state_.fontSize && entry.name == state_.fontName)
+                font_ = &entry;
+        if (!font_) {
+            QFont font(state_.fontName);
+            font.setPixelSize(FontPixelSize(state_.fontSize, device_->logicalDpiY()));
+            font.setStyleStrategy(QFont::NoAntialias);
+            fonts_.push_back(FontEntry{state_.fontName, state_.fontSize, font, QFontMetrics(font, device_), {}});
+            font_ = &fonts_.back();
+        }
         fontDirty_ = false;
         painterFontDirty_ = true;
     }
-    return *metrics_;
+    return font_->metrics;
 }
 
 void QtCanvas::ApplyLinePen()
@@ -157,9 +164,22 @@ void QtCanvas::LineTo(int x, int y)
     state_.penPos = QPoint(x, y);
 }
 
+int QtCanvas::MeasuredWidth(const QString& text)
+{
+    const QFontMetrics& metrics = Metrics();
+    const auto known = font_->widths.constFind(text);
+    if (known != font_->widths.cend())
+        return *known;
+    if (font_->widths.size() > 4096)
+        font_->widths.clear();
+    const int width = metrics.horizontalAdvance(text);
+    font_->widths.insert(text, width);
+    return width;
+}
+
 int QtCanvas::TextWidth(const QString& text)
 {
-    return Metrics().horizontalAdvance(text);
+    return MeasuredWidth(text);
 }
 
 int QtCanvas::TextHeight(const QString&)
@@ -171,13 +191,14 @@ void QtCanvas::TextOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QFontMetrics& metrics = Metrics();
+    const int width = MeasuredWidth(text);
+    const QFontMetrics& metrics = font_->metrics;
     QPainter& p = Painter();
     if (painterFontDirty_) {
-        p.setFont(font_);
+        p.setFont(font_->font);
         painterFontDirty_ = false;
     }
-    p.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), state_.brushColor);
+    p.fillRect(QRect(x, y, width, metrics.height()), state_.brushColor);
     p.setPen(state_.fontColor);
     p.setBackgroundMode(Qt::TransparentMode);
     p.drawText(x, y + metrics.ascent(), text);

@@ -5,9 +5,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 
 #include <memory>
-#include <optional>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -47,14 +48,23 @@ public:
 private:
     QPainter& Painter();
     const QFontMetrics& Metrics();
+    int MeasuredWidth(const QString& text);
     void ApplyLinePen();
     void ApplyShapePenAndBrush();
 
     QPaintDevice* device_;
     QPainter* painter_ = nullptr;
     std::unique_ptr<QPainter> ownPainter_;
-    QFont font_;
-    std::optional<QFontMetrics> metrics_;
+    // Fonts already built, with their metrics: a render switches between three roles often.
+    struct FontEntry {
+        QString name;
+        int size;
+        QFont font;
+        QFontMetrics metrics;
+        QHash<QString, int> widths;  // text widths measured so far: shaping a text is costly
+    };
+    std::vector<FontEntry> fonts_;
+    FontEntry* font_ = nullptr;
     bool fontDirty_ = true;
     bool painterFontDirty_ = true;
     bool painterPenDirty_ = true;  // the painter's pen is not the canvas pen

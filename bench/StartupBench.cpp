@@ -1,0 +1,179 @@
+// Start-up of the program against a floor, in the same run: from process start to the first
+// painted main window, and the peak memory of the process up to then.
+//
+// The program is Kelmora itself, as built: a copy of it and of its libraries in a temporary
+// folder, with a settings file beside it that holds a patient with a full weigh-in history.
+// The floor is an empty Qt widget program with as many widgets as Kelmora's main window and
+// its size. Both run on the offscreen platform; their first paint is seen from outside
+// (FirstPaintProbe.h). The two are started by turns, so that a change of load on the machine
+// falls on both.
+
+#include "FirstPaintProbe.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr auto kTimeout = std::chrono::seconds(30);
+
+// A patient as the program saves her, with nine weigh-ins, so that the curve has data.
+QByteArray StoredPatient()
+{
+    QByteArray bytes = "[Patient]\r\nSexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
+                       "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
+    for (int row = 1; row <= 9; ++row) {
+        const QByteArray weight = QByteArray::number(86 - row);
+        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=" + QByteArray::number(row + 10)
+                 + "/03/2026\r\nPes\xe9" "e=" + weight + "\r\nR\xe9sultat=" + QByteArray::number(85 - (86 - row))
+                 + "\r\n";
+    }
+    return bytes + "[Enregistrement]\r\nNom=Marie Dupont\r\n";
+}
+
+// The copy of the program with its settings file, and what the floor must match.
+struct StartupSetup {
+    QTemporaryDir folder;
+    QString program;
+    int widgets = 0;
+    QSize windowSize;
+    QString failure;
+};
+
+std::unique_ptr<StartupSetup> Prepare()
+{
+    auto setup = std::make_unique<StartupSetup>();
+    const QFileInfo built(QStringLiteral(KELMORA_PROGRAM));
+    const QDir buildRoot = built.absoluteDir();
+    // The program and every shared library beside it: the program finds them there ($ORIGIN).
+    QStringList files = buildRoot.entryList({QStringLiteral("*.so"), QStringLiteral("*.so.*")}, QDir::Files);
+    files << built.fileName();
+    for (const QString& name : files) {
+        if (!QFile::copy(buildRoot.filePath(name), setup->folder.filePath(name))) {
+            setup->failure = QStringLiteral("cannot copy ") + name;
+            return setup;
+        }
+    }
+    setup->program = setup->folder.filePath(built.fileName());
+    QFile::setPermissions(setup->program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile settings(setup->folder.filePath(built.completeBaseName() + QStringLiteral(".ini")));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(StoredPatient()) < 0) {
+        setup->failure = QStringLiteral("cannot write the settings file");
+        return setup;
+    }
+    settings.close();
+
+    // The same window in this process, to count its widgets and take its size.
+    QtDialogs dialogs;
+    TForm1::Environment environment;
+    environment.settingsPath = settings.fileName();
+    environment.dialogs = &dialogs;
+    TForm1 form(environment);
+    setup->widgets = int(form.findChildren<QWidget*>().size()) + 1;
+    setup->windowSize = form.size();
+    return setup;
+}
+
+StartupSetup* setup = nullptr;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
+}
+
+// Medians of the last run, for the ratio table.
+struct StartupResult {
+    double kelmoraMs = 0, floorMs = 0, kelmoraMiB = 0, floorMiB = 0;
+    int pairs = 0;
+} result;
+
+FirstPaint RunKelmora()
+{
+    return RunToFirstPaint(setup->program.toStdString(), {}, setup->folder.path().toStdString(), kTimeout);
+}
+
+FirstPaint RunFloor()
+{
+    return RunToFirstPaint(STARTUP_FLOOR,
+                           {std::to_string(setup->widgets), std::to_string(setup->windowSize.width()),
+                            std::to_string(setup->windowSize.height())},
+                           setup->folder.path().toStdString(), kTimeout);
+}
+
+double Milliseconds(std::chrono::nanoseconds time)
+{
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+void BM_StartupToFirstPaint(benchmark::State& state)
+{
+    if (!setup->failure.isEmpty()) {
+        state.SkipWithError(qPrintable(setup->failure));
+        return;
+    }
+    std::vector<double> kelmoraMs, floorMs, kelmoraMiB, floorMiB;
+    bool kelmoraFirst = true;
+    for (auto _ : state) {
+        FirstPaint kelmora, floor;
+        if (kelmoraFirst) {
+            kelmora = RunKelmora();
+            floor = RunFloor();
+        } else {
+            floor = RunFloor();
+            kelmora = RunKelmora();
+        }
+        kelmoraFirst = !kelmoraFirst;
+        if (!kelmora.painted || !floor.painted) {
+            state.SkipWithError((kelmora.painted ? "floor: " + floor.failure : "kelmora: " + kelmora.failure).c_str());
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(kelmora.time).count());
+        kelmoraMs.push_back(Milliseconds(kelmora.time));
+        floorMs.push_back(Milliseconds(floor.time));
+        kelmoraMiB.push_back(double(kelmora.peakRssKiB) / 1024.0);
+        floorMiB.push_back(double(floor.peakRssKiB) / 1024.0);
+    }
+    result = {Median(kelmoraMs), Median(floorMs), Median(kelmoraMiB), Median(floorMiB), int(kelmoraMs.size())};
+    state.counters["kelmora_ms"] = result.kelmoraMs;
+    state.counters["floor_ms"] = result.floorMs;
+    state.counters["time_ratio"] = result.kelmoraMs / result.floorMs;
+    state.counters["kelmora_MiB"] = result.kelmoraMiB;
+    state.counters["floor_MiB"] = result.floorMiB;
+    state.counters["memory_ratio"] = result.kelmoraMiB / result.floorMiB;
+    state.counters["widgets"] = setup->widgets;
+}
+BENCHMARK(BM_StartupToFirstPaint)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const std::unique_ptr<StartupSetup> prepared = Prepare();
+    setup = prepared.get();
+    benchmark::RunSpecifiedBenchmarks();
+    if (result.pairs > 0) {
+        std::printf("\n%-32s %12s %12s %8s\n", "startup (median of runs)", "kelmora", "floor", "ratio");
+        std::printf("%-32s %12.1f %12.1f %8.2f\n", "startup_first_paint_ms", result.kelmoraMs, result.floorMs,
+                    result.kelmoraMs / result.floorMs);
+        std::printf("%-32s %12.1f %12.1f %8.2f\n", "startup_peak_memory_MiB", result.kelmoraMiB, result.floorMiB,
+                    result.kelmoraMiB / result.floorMiB);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

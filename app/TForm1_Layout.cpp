@@ -1,5 +1,7 @@
 // The main window's controls: places, sizes, labels and settings, built from tables.
 
+#include "DraventoGraph.h"
+#include "PlainTextMemo.h"
 #include "ReadOnlyCell.h"
 #include "TForm1.h"
 #include "TypedTextValidator.h"
@@ -182,12 +184,22 @@ void TForm1::BuildLayout()
                                        Qt::AlignRight, zero);
     }
     GroupBox5 = AddGroupBox(TabSheet2, "GroupBox5", QStringLiteral("Courbe du poids : "), {192, 16, 345, 273});
+    DraventoGraph1 = new TDraventoGraph(GroupBox5);
+    DraventoGraph1->setObjectName(QStringLiteral("DraventoGraph1"));
+    DraventoGraph1->setGeometry(8, 24, 329, 241);
+    DraventoGraph1->SetStretch(true);
+    DraventoGraph1->SetTransparent(true);
+    DraventoGraph1->SetDefaultYLegends(10);
+    DraventoGraph1->SetAxisLineWidth(2);
+    DraventoGraph1->SetHeaderFontSize(10);
+    DraventoGraph1->SetAxisFontSize(6);
+    DraventoGraph1->SetDialogs(environment_.dialogs);
 
     // Never shown: the user's name and the report's way to the clipboard.
     edNom = new QLineEdit(client);
     edNom->setObjectName(QStringLiteral("edNom"));
     edNom->hide();
-    Memo1 = new QPlainTextEdit(client);
+    Memo1 = new PlainTextMemo(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->hide();

@@ -1,0 +1,21 @@
+#pragma once
+// A multi-line text field whose copies carry plain text only: the report reaches the
+// clipboard as text, without the rich-text forms a text edit would add.
+
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextDocumentFragment>
+
+class PlainTextMemo : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    // The selection as plain text, the one form put on the clipboard.
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* mime = new QMimeData;
+        mime->setText(textCursor().selection().toPlainText());
+        return mime;
+    }
+};

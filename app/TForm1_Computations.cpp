@@ -1,0 +1,129 @@
+// The weight computations on the window's fields: initial status, weigh-in, the
+// history shift and the curve. Each handler reads the fields, calls the pure
+// computation and writes the fields back in order, so that an error leaves
+// exactly the fields written before it changed.
+
+#include "TForm1.h"
+
+#include "DraventoGraph.h"
+#include "InitialStatus.h"
+#include "NumberText.h"
+#include "WeighInEvaluation.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kHistoryRows = 9;
+
+// The curve's series: the healthy minimum line, the weights, the healthy maximum line.
+constexpr int kMinimumSeries = 1;
+constexpr int kWeightSeries = 2;
+constexpr int kMaximumSeries = 3;
+
+} // namespace
+
+void TForm1::tlbtnDonneesClick()
+{
+    // Every result or an error before any field is written.
+    const InitialStatus status = ComputeInitialStatus(
+        {edAge->text(), edTaille->text(), edPInitial->text(), RadioButton1->isChecked()});
+
+    edIMC->setText(status.bmi);
+    edMB->setText(status.basalMetabolism);
+    ShowBmiBand(status.band);
+    edPMin->setText(status.minimum);
+    edPMax->setText(status.maximum);
+    edMediane->setText(status.median);
+    edObjectif->setText(status.objective);
+
+    // The newest history row becomes the starting point, without shifting the others.
+    aledDate[kHistoryRows - 1]->setText(DateEdit1->text());
+    aledPesee[kHistoryRows - 1]->setText(edPInitial->text());
+    aledRR[kHistoryRows - 1]->setText(QStringLiteral("0"));
+
+    SauveOptions();
+}
+
+void TForm1::ShowBmiBand(BmiBand band)
+{
+    QColor colour;
+    switch (band) {
+    case BmiBand::Yellow:
+        colour = QColor(255, 255, 0);
+        break;
+    case BmiBand::Olive:
+        colour = QColor(128, 128, 0);
+        break;
+    case BmiBand::Normal:
+        // The field's own colour, whatever band it showed before.
+        colour = QApplication::palette(edIMC).color(QPalette::Base);
+        break;
+    case BmiBand::Red:
+        colour = QColor(255, 0, 0);
+        break;
+    case BmiBand::Purple:
+        colour = QColor(128, 0, 128);
+        break;
+    case BmiBand::Fuchsia:
+        colour = QColor(255, 0, 255);
+        break;
+    }
+    QPalette palette = edIMC->palette();
+    palette.setColor(QPalette::Base, colour);
+    edIMC->setPalette(palette);
+}
+
+void TForm1::RestoreBmiColour()
+{
+    ShowBmiBand(BmiBand::Normal);
+}
+
+void TForm1::tlbtnPeseeClick()
+{
+    const WeighInEvaluation weighIn(edPS->text(), edPInitial->text(), edPMax->text(), edPMin->text());
+    edPP->setText(weighIn.differenceText());
+    // The percentage fails on a zero distance to the healthy range; the difference stays shown.
+    edPC->setText(weighIn.percentageText());
+    edConseil->setText(weighIn.adviceText());
+    tlbtnCourbeClick();
+}
+
+void TForm1::tlbtnCourbeClick()
+{
+    for (int row = 0; row < kHistoryRows - 1; ++row) {
+        aledDate[row]->setText(aledDate[row + 1]->text());
+        aledPesee[row]->setText(aledPesee[row + 1]->text());
+        aledRR[row]->setText(aledRR[row + 1]->text());
+    }
+    aledDate[kHistoryRows - 1]->setText(DateEdit1->text());
+    aledPesee[kHistoryRows - 1]->setText(edPS->text());
+    aledRR[kHistoryRows - 1]->setText(edPP->text());
+    DessinerGraphique();
+}
+
+void TForm1::DessinerGraphique()
+{
+    // Read before the graph is touched: a bad range leaves the last curve as it was.
+    const double minimum = TextToNumber(edPMin->text());
+    const double maximum = TextToNumber(edPMax->text());
+
+    DraventoGraph1->ClearGraph();
+    for (int point = 1; point <= kHistoryRows; ++point)
+        DraventoGraph1->SetValue(kMinimumSeries, point, minimum);
+    // Each weight goes to the graph as soon as it is read; a bad one stops the feed
+    // before anything is drawn, so the picture keeps the previous curve.
+    for (int point = 1; point <= kHistoryRows; ++point)
+        DraventoGraph1->SetValue(kWeightSeries, point, TextToNumber(aledPesee[point - 1]->text()));
+    for (int point = 1; point <= kHistoryRows; ++point)
+        DraventoGraph1->SetValue(kMaximumSeries, point, maximum);
+    DraventoGraph1->SetHeader(edNom->text());
+    DraventoGraph1->SetShowLegend(false);
+    DraventoGraph1->AutoScale();
+    DraventoGraph1->DrawPresetLineGraph();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The main window on a stored patient, with what the handler tests read back: every
+// field's text, the BMI colour, the graph and its picture, and the error boxes shown.
+
+#include "ComputeTestSupport.h"
+#include "DraventoGraph.h"
+#include "ErrorReporting.h"
+#include "FormFixture.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QPalette>
+
+#include <array>
+#include <map>
+#include <string>
+
+// The texts of a settings file, Windows-1252 as the program writes them.
+inline QByteArray Cp1252(const QString& text)
+{
+    QByteArray bytes;
+    for (QChar c : text)
+        bytes += c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
+    return bytes;
+}
+
+// A male patient of 40, 1,75 m, 85 kg, initial status done.
+inline const QByteArray kMalePatient = "Sexe=01\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
+                                       "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
+
+// A settings file: the "Patient" keys, the nine history weights (dates "?", results "0"), the name.
+inline QByteArray SettingsFile(const QByteArray& patient, const std::array<const char*, 9>& weights,
+                               const QByteArray& name = "Marie")
+{
+    QByteArray bytes = "[Patient]\r\n" + patient;
+    for (int row = 1; row <= 9; ++row) {
+        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=?\r\nPes\xe9" "e=";
+        bytes += QByteArray(weights[static_cast<std::size_t>(row - 1)]) + "\r\nR\xe9sultat=0\r\n";
+    }
+    return bytes + "[Enregistrement]\r\nNom=" + name + "\r\n";
+}
+
+inline constexpr std::array<const char*, 9> kEmptyHistory = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+
+class HandlersFixture : public FormFixture {
+protected:
+    TDraventoGraph* Graph() const { return Field<TDraventoGraph>("DraventoGraph1"); }
+    void SetText(const char* name, const QString& text) const { Field(name)->setText(text); }
+
+    // Runs a command as the window's entry points do: its error goes to the error box.
+    template <class Handler>
+    void Run(Handler&& handler)
+    {
+        ReportErrors(dialogs, std::forward<Handler>(handler));
+    }
+
+    // Everything a failed command must leave as it was: each named field's text, the BMI
+    // field's background and the settings file.
+    std::map<std::string, std::string> Snapshot() const
+    {
+        std::map<std::string, std::string> state;
+        for (const QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+            if (!edit->objectName().isEmpty())
+                state[edit->objectName().toStdString()] = edit->text().toStdString();
+        }
+        state["edIMC colour"] = BmiColour().name().toStdString();
+        state["settings file"] = ReadSettings().toStdString();
+        return state;
+    }
+    QColor BmiColour() const { return Field("edIMC")->palette().color(QPalette::Base); }
+    QColor WindowColour() const { return QApplication::palette(Field("edIMC")).color(QPalette::Base); }
+
+    // The graph's picture, as a digest that failure messages can print.
+    std::string PictureDigest() const
+    {
+        const QImage& picture = Graph()->Picture();
+        const QByteArray bits(reinterpret_cast<const char*>(picture.constBits()),
+                              static_cast<qsizetype>(picture.sizeInBytes()));
+        return QStringLiteral("%1x%2 ").arg(picture.width()).arg(picture.height()).toStdString()
+               + QCryptographicHash::hash(bits, QCryptographicHash::Md5).toHex().toStdString();
+    }
+
+    // The history as "date|weight|result" per row, row 1 first.
+    QStringList History() const
+    {
+        QStringList rows;
+        for (int row = 1; row <= 9; ++row) {
+            const QByteArray n = QByteArray::number(row);
+            rows << Text("aledDate" + n) + '|' + Text("aledPesee" + n) + '|' + Text("aledRR" + n);
+        }
+        return rows;
+    }
+    QString Text(const QByteArray& name) const { return FormFixture::Text(name.constData()); }
+    using FormFixture::Text;
+};
+
+// Lets GoogleTest print QStringList values as text.
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}

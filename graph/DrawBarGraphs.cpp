@@ -32,14 +32,15 @@ void DrawAverageLine(RenderContext& ctx)
     ctx.draw.SetPenColorSlot(0);
 }
 
-} // namespace
-
+// Width of one grouped bar. A lone series keeps a thin gap to the next slot; several series
+// leave half a bar free.
 int GroupBarWidth(int xSpacing, int seriesCount)
 {
-    // A lone series keeps a thin gap to the next slot; several series leave half a bar free.
     const long double share = seriesCount == 1 ? 1.1L : seriesCount + 0.5L;
     return RoundToInt(xSpacing / share);
 }
+
+} // namespace
 
 void DrawGroupedBarGraph(RenderContext& ctx, bool averageLine)
 {

@@ -58,7 +58,8 @@ void DrawPieGraph(RenderContext& ctx, int s)
         return;
 
     // Slice k covers the share of points 1..k-1; drawn from the largest down, each point keeps
-    // its own wedge in its own slot. Point 101 lies outside the values and counts as 0.
+    // its own wedge in its own slot. With 100 points the first slice is k = 101, a point past the
+    // values that counts as 0, so that point 100 keeps its wedge too.
     long double rest = total;
     for (int k = std::min(d.PointCount + 1, MaxGraphPoints + 1); k >= 2; --k) {
         if (k <= MaxGraphPoints)

@@ -35,8 +35,6 @@ void DrawLineMarkerGraph(RenderContext& ctx);
 void DrawMarkerGraph(RenderContext& ctx);
 
 // DrawBarGraphs.cpp: graph types 1, 2, 4 and 5.
-// Width of one grouped bar: Round(XSpacing / 1.1) for one series, else Round(XSpacing / (n + 0.5)).
-int GroupBarWidth(int xSpacing, int seriesCount);
 // Types 1 and 4: the series side by side from each slot's left edge, up from BarBase; with
 // `averageLine` (type 4) a thick line through the point averages over the bars.
 void DrawGroupedBarGraph(RenderContext& ctx, bool averageLine);

@@ -38,7 +38,9 @@ private:
     std::optional<QStringView> FindEntry(int scheme, int slot) const;
     void IndexScheme(int scheme) const;
 
-    QString text_;  // the whole file, decoded
+    // The whole file, decoded. Never changed after reading, so the entry views below stay valid
+    // in copies too (copies share its characters).
+    QString text_;
 
     // The entries and colours of the last scheme asked for, by slot, found in one pass.
     mutable bool indexed_ = false;

@@ -43,7 +43,7 @@ TEST_F(InitialStatusWindow, WritesTheResultsOverwritesRowNineAndSaves)
     EXPECT_TRUE(saved.contains("Sexe=10\r\nAge=30\r\nTaille=1,65\r\nPIni=60\r\nMBasal=1399\r\nIMC=22,04\r\n"
                                "PMin=54\r\nPMax=68\r\nMed=61\r\nObj=0\r\n"))
         << saved.toStdString();
-    EXPECT_TRUE(saved.contains("[Pes\xe9" "e9]\r\nDate=" + Cp1252(date) + "\r\nPes\xe9" "e=60\r\nR\xe9sultat=0\r\n"))
+    EXPECT_TRUE(saved.contains("[Pes\xe9" "e9]\r\nDate=" + ToWindows1252(date) + "\r\nPes\xe9" "e=60\r\nR\xe9sultat=0\r\n"))
         << saved.toStdString();
     EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('|').toStdString();
 }
@@ -83,6 +83,10 @@ struct StatusFailure {
     QString age, height, weight;
     QString message;
 };
+void PrintTo(const StatusFailure& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class InitialStatusFailure : public InitialStatusWindow, public ::testing::WithParamInterface<StatusFailure> {};
 
@@ -144,6 +148,10 @@ struct WeighInFailure {
     QString message;
     QString difference; // edPP afterwards; empty: unchanged
 };
+void PrintTo(const WeighInFailure& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class WeighInFailures : public WeighInWindow, public ::testing::WithParamInterface<WeighInFailure> {};
 

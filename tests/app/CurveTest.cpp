@@ -41,6 +41,21 @@ TEST_F(Curve, FirstActivationDrawsTheStoredHistoryAtTheGraphsSize)
     EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('|').toStdString();
 }
 
+using FirstStartCurve = HandlersFixture;
+
+TEST_F(FirstStartCurve, EmptyRangeOfANewFileIsReportedAndTheWindowStaysUsable)
+{
+    dialogs.inputBoxAnswers = {QStringLiteral("Paul")};
+    CreateShown();
+    EXPECT_EQ(dialogs.Errors(), QStringList{"'' n'est pas une valeur en virgule flottante correcte."});
+    SetText("edAge", "40");
+    SetText("edTaille", "1,75");
+    SetText("edPInitial", "85");
+    Run([&] { form->tlbtnDonneesClick(); });
+    EXPECT_EQ(Text("edPMax"), "79");
+    EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
 TEST_F(Curve, ComponentSettingsOfTheWindow)
 {
     TDraventoGraph* graph = Graph();
@@ -172,7 +187,7 @@ TEST_F(TypedPatient, FromTheKeyboardToTheSettingsFile)
     EXPECT_TRUE(saved.contains("[Patient]\r\nSexe=01\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
                                "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n"))
         << saved.toStdString();
-    const QByteArray d = Cp1252(date);
+    const QByteArray d = ToWindows1252(date);
     for (const QByteArray& row : QList<QByteArray>{"[Pes\xe9" "e6]\r\nDate=?\r\nPes\xe9" "e=0\r\nR\xe9sultat=0\r\n",
                                   "[Pes\xe9" "e7]\r\nDate=" + d + "\r\nPes\xe9" "e=85\r\nR\xe9sultat=0\r\n",
                                   "[Pes\xe9" "e8]\r\nDate=" + d + "\r\nPes\xe9" "e=84\r\nR\xe9sultat=-1\r\n",

@@ -6,6 +6,7 @@
 #include "DraventoGraph.h"
 #include "ErrorReporting.h"
 #include "FormFixture.h"
+#include "Windows1252.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -14,15 +15,6 @@
 #include <array>
 #include <map>
 #include <string>
-
-// The texts of a settings file, Windows-1252 as the program writes them.
-inline QByteArray Cp1252(const QString& text)
-{
-    QByteArray bytes;
-    for (QChar c : text)
-        bytes += c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
-    return bytes;
-}
 
 // A male patient of 40, 1,75 m, 85 kg, initial status done.
 inline const QByteArray kMalePatient = "Sexe=01\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"

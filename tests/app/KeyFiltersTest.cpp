@@ -38,6 +38,10 @@ struct Typing {
     QString keys;
     QString shown;
 };
+void PrintTo(const Typing& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class TypingInto : public KeyFilters, public ::testing::WithParamInterface<Typing> {};
 
@@ -82,6 +86,17 @@ TEST_F(KeyFilters, CopyAndPasteKeysDoNothingInTheFilteredFields)
     weekly->clear();
     QTest::keyClick(weekly, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(weekly->text(), "34");
+}
+
+TEST_F(KeyFilters, AltWithALetterStillOpensItsMenu)
+{
+    QLineEdit* age = Focused("edAge");
+    QTest::keyClick(age, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(age->text(), "40");
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "Fichier1");
+    menu->close();
 }
 
 TEST_F(KeyFilters, EditingKeysKeepWorking)

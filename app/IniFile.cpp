@@ -140,6 +140,10 @@ void IniFile::Save(const QString& path) const
     // refusing it keeps the promise that a save never leaves half a file.
     file.setDirectWriteFallback(false);
     const QByteArray bytes = ToBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // flush() before commit(): Qt 6.4's commit() does not notice a failed write of the
+    // buffered bytes (a full disk, a file-size limit) and would put the half-written file
+    // in place of the old one.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit())
         throw WriteError(QDir::toNativeSeparators(fullPath));
 }

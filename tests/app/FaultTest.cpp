@@ -1,0 +1,331 @@
+// The settings file under faults: a save that cannot be written, a process killed while it
+// saves, and texts at the limits of what the file holds.
+
+#include "FormFixture.h"
+#include "PatientTextSets.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <linux/capability.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ostream>
+
+// Texts in failure messages as texts, not as lists of 16-bit units.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// A patient whose texts all differ from what the tests type.
+QByteArray StoredPatient()
+{
+    QByteArray bytes = "[Patient]\r\nSexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
+                       "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
+    for (int row = 1; row <= 9; ++row)
+        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=?\r\nPes\xe9" "e=0\r\nR\xe9sultat=0\r\n";
+    return bytes + "[Enregistrement]\r\nNom=Marie\r\n";
+}
+const QByteArray kStoredPatient = StoredPatient();
+
+// While alive, the calling thread loses the capability to override file permissions, so that a
+// read-only folder refuses even root. It stays permitted and comes back at the end of the scope.
+class NoPermissionOverride {
+public:
+    NoPermissionOverride()
+    {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~NoPermissionOverride()
+    {
+        if (lowered_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+    NoPermissionOverride(const NoPermissionOverride&) = delete;
+    NoPermissionOverride& operator=(const NoPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+class FaultTest : public FormFixture {
+protected:
+    // The window on the stored patient, one field changed so that a save has something new.
+    void OpenChangedPatient()
+    {
+        WriteSettings(kStoredPatient);
+        CreateShown();
+        ASSERT_TRUE(dialogs.shown.empty());
+        Field("edAge")->setText(QStringLiteral("99"));
+    }
+    QString ErrorText() const
+    {
+        return QStringLiteral("Impossible d'écrire dans ") + QDir::toNativeSeparators(SettingsPath())
+               + QLatin1Char('.');
+    }
+    // The error boxes about the settings file (the first start may show others, about the curve).
+    QStringList WriteErrors() const
+    {
+        return dialogs.Errors().filter(QRegularExpression(QStringLiteral("^Impossible d'écrire dans ")));
+    }
+    QStringList FolderEntries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+};
+
+TEST_F(FaultTest, SaveIntoAReadOnlyFolderKeepsTheWindowAndTheOldFile)
+{
+    OpenChangedPatient();
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    bool closed = true;
+    bool probeWritten = false;
+    {
+        NoPermissionOverride asAnyUser;
+        probeWritten = QFile(dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+        if (!probeWritten)
+            closed = form->close();
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (probeWritten)
+        GTEST_SKIP() << "this process writes into read-only folders and cannot give up that right";
+
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(dialogs.Errors(), QStringList{ErrorText()});
+    EXPECT_EQ(ReadSettings(), kStoredPatient);
+    EXPECT_EQ(FolderEntries(), QStringList{"kelmora.ini"});
+}
+
+TEST_F(FaultTest, SaveOntoAFolderKeepsTheWindowAndTheFolder)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("kelmora.ini/inside")));
+    dialogs.inputBoxAnswers = {QStringLiteral("Marie")};
+    CreateShown(); // the save after the name prompt fails the same way
+    ASSERT_EQ(WriteErrors(), QStringList{ErrorText()});
+
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(WriteErrors(), QStringList({ErrorText(), ErrorText()}));
+    EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
+    EXPECT_TRUE(QFileInfo(SettingsPath() + QStringLiteral("/inside")).isDir());
+    EXPECT_EQ(FolderEntries(), QStringList{"kelmora.ini"});
+}
+
+// What the child that saves under a file-size limit saw.
+struct LimitedSave {
+    bool closed = true;
+    QStringList errors;
+};
+
+// Closes the window in a child process whose files may not grow past `limit` bytes (SIGXFSZ
+// ignored, so the write fails instead of killing it), and reports what the child saw.
+LimitedSave CloseUnderFileSizeLimit(QWidget& window, const ScriptedDialogs& dialogs, rlim_t limit)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit fileSize{};
+        getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        const bool closed = window.close();
+        const QByteArray report = QByteArray(closed ? "1" : "0") + dialogs.Errors().join(u'\n').toUtf8();
+        const ssize_t written = write(channel[1], report.constData(), size_t(report.size()));
+        _exit(written == report.size() ? 0 : 3);
+    }
+    close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.isEmpty())
+        return {true, {QStringLiteral("the child ended with wait status %1").arg(status)}};
+    return {report.front() == '1', QString::fromUtf8(report.mid(1)).split(u'\n', Qt::SkipEmptyParts)};
+}
+
+TEST_F(FaultTest, SaveBeyondTheFileSizeLimitKeepsTheWindowAndTheOldFile)
+{
+    OpenChangedPatient();
+    const LimitedSave seen = CloseUnderFileSizeLimit(*form, dialogs, rlim_t(kStoredPatient.size() / 2));
+    EXPECT_FALSE(seen.closed);
+    EXPECT_EQ(seen.errors, QStringList{ErrorText()});
+    EXPECT_EQ(ReadSettings(), kStoredPatient);
+    EXPECT_EQ(FolderEntries(), QStringList{"kelmora.ini"});
+}
+
+// The saver helper, its output read a line at a time.
+class Saver {
+public:
+    explicit Saver(const QString& settingsPath)
+    {
+        int channel[2];
+        if (pipe(channel) != 0)
+            return;
+        const QByteArray path = settingsPath.toLocal8Bit();
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(channel[1], STDOUT_FILENO);
+            close(channel[0]);
+            close(channel[1]);
+            execl(SETTINGS_SAVER, SETTINGS_SAVER, path.constData(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(channel[1]);
+        output_ = channel[0];
+    }
+    ~Saver()
+    {
+        Kill();
+        if (output_ >= 0)
+            close(output_);
+    }
+    Saver(const Saver&) = delete;
+    Saver& operator=(const Saver&) = delete;
+
+    // Waits for the next finished save, at most `timeout`; false when none came.
+    bool WaitForSave(std::chrono::nanoseconds timeout)
+    {
+        for (;;) {
+            if (const qsizetype end = pending_.indexOf('\n'); end >= 0) {
+                pending_.remove(0, end + 1);
+                return true;
+            }
+            pollfd ready{output_, POLLIN, 0};
+            const timespec limit{time_t(timeout.count() / 1000000000), long(timeout.count() % 1000000000)};
+            if (ppoll(&ready, 1, &limit, nullptr) <= 0)
+                return false;
+            char buffer[256];
+            const ssize_t n = read(output_, buffer, sizeof buffer);
+            if (n <= 0)
+                return false;
+            pending_.append(buffer, n);
+        }
+    }
+    // SIGKILL, then the child is reaped; true when it was still running (not dead on its own).
+    bool Kill()
+    {
+        if (pid_ <= 0)
+            return false;
+        int status = 0;
+        const bool running = waitpid(pid_, &status, WNOHANG) == 0;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return running;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int output_ = -1;
+    QByteArray pending_;
+};
+
+TEST_F(FaultTest, KilledWhileSavingLeavesTheOldOrTheNewTextsNeverAMix)
+{
+    Create();
+    FillPatientSet(*form, 0);
+    form->SauveOptions();
+
+    constexpr int kKills = 30;
+    constexpr auto kPatience = std::chrono::seconds(60); // for a slow start under the sanitizers
+    QRandomGenerator random(20260314);
+    int seen[2] = {0, 0};
+    for (int kill = 0; kill < kKills; ++kill) {
+        Saver saver(SettingsPath());
+        // One save at least, so that the file changes between kills; then a random number of
+        // further saves, and the kill at a random moment inside the save after them.
+        ASSERT_TRUE(saver.WaitForSave(kPatience)) << "kill " << kill;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(saver.WaitForSave(kPatience)) << "kill " << kill;
+        const auto oneSave = std::chrono::steady_clock::now() - start;
+        for (int more = int(random.bounded(3)); more > 0; --more)
+            ASSERT_TRUE(saver.WaitForSave(kPatience)) << "kill " << kill;
+        saver.WaitForSave(oneSave * random.bounded(1000) / 1000);
+        ASSERT_TRUE(saver.Kill()) << "the saver ended on its own at kill " << kill;
+
+        FillPatientSet(*form, 0);
+        form->findChild<QLineEdit*>(QStringLiteral("edAge"))->setText(QStringLiteral("neither"));
+        form->ChargeOptions();
+        const int set = PatientSetShown(*form);
+        ASSERT_NE(set, -1) << "after kill " << kill << " the file holds a mix:\n" << ReadSettings().constData();
+        ++seen[set];
+    }
+    // Each save alternates the sets: both must have been found after some kill.
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+}
+
+struct LimitCase {
+    const char* name;
+    QString (*text)(int field); // the text of the field with this index
+};
+
+QString Repeat(const QString& pattern, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += pattern;
+    return text.left(length);
+}
+
+const LimitCase kLimitCases[] = {
+    {"full_length", [](int field) { return Repeat(QStringLiteral("%1é=;[\"' ").arg(field), 255); }},
+    {"equals_semicolon_bracket", [](int field) { return QStringLiteral("a=%1;b[c]=d").arg(field); }},
+    {"bracket_first", [](int field) { return QStringLiteral("[Patient%1]").arg(field); }},
+    {"quotes", [](int field) { return QStringLiteral("\"%1\" 'x'").arg(field); }},
+    {"spaces_around", [](int field) { return QStringLiteral("   %1 =  ").arg(field); }},
+    {"only_spaces", [](int field) { return QString(field % 5 + 1, QLatin1Char(' ')); }},
+    {"semicolon_first", [](int field) { return QStringLiteral(";%1").arg(field); }},
+};
+
+class LimitTexts : public FaultTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LimitTexts, SaveAndLoadGiveEveryTextBackUnchanged)
+{
+    const QStringList names = StoredFieldNames();
+    // The name arrives through the name prompt, as long as the prompt allows.
+    const QString name = GetParam().text(int(names.size()) - 1);
+    dialogs.inputBoxAnswers = {name};
+    Create();
+    ASSERT_EQ(Text("edNom"), name);
+    for (int i = 0; i < names.size() - 1; ++i)
+        Field(qPrintable(names[i]))->setText(GetParam().text(i));
+    form->SauveOptions();
+
+    form.reset();
+    Create();
+    EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Suivi du poids de " + name);
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(Text(qPrintable(names[i])), GetParam().text(i)) << names[i].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LimitTexts, ::testing::ValuesIn(kLimitCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace

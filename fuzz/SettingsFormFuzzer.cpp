@@ -1,0 +1,109 @@
+// The settings file on arbitrary bytes, through the real window: ChargeOptions takes any file,
+// and ChargeOptions -> SauveOptions -> ChargeOptions shows every stored text and the same sex
+// button again. One window serves every input; the file lies in a memory-backed folder.
+
+#include "FuzzCheck.h"
+#include "ScriptedDialogs.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+struct Harness {
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<QTemporaryDir> dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+    std::vector<QLineEdit*> fields;
+    QRadioButton* woman = nullptr;
+    QRadioButton* man = nullptr;
+};
+
+Harness* harness = nullptr;
+
+QStringList StoredFieldNames()
+{
+    QStringList names = {"edAge", "edPInitial", "edTaille", "edMB", "edIMC", "edPMin", "edPMax", "edMediane",
+                         "edObjectif", "edNom"};
+    for (int row = 1; row <= 9; ++row)
+        names << QStringLiteral("aledDate%1").arg(row) << QStringLiteral("aledPesee%1").arg(row)
+              << QStringLiteral("aledRR%1").arg(row);
+    return names;
+}
+
+QStringList Texts()
+{
+    QStringList texts;
+    for (QLineEdit* field : harness->fields)
+        texts << field->text();
+    return texts;
+}
+
+void WriteFile(const QByteArray& bytes)
+{
+    QFile file(harness->form->SettingsPath());
+    FuzzCheck(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the fuzz file can be written");
+    file.write(bytes);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // This fuzz program, not Kelmora, runs without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    harness = new Harness;
+    harness->app = std::make_unique<QApplication>(*argc, *argv);
+    const QString shm = QStringLiteral("/dev/shm");
+    harness->dir = std::make_unique<QTemporaryDir>(
+        QDir(shm).exists() ? shm + QStringLiteral("/kelmora-fuzz-XXXXXX") : QString());
+    harness->dialogs.inputBoxAnswers = {QStringLiteral("Fuzz")};
+    TForm1::Environment environment;
+    environment.settingsPath = harness->dir->filePath(QStringLiteral("kelmora.ini"));
+    environment.dialogs = &harness->dialogs;
+    harness->form = std::make_unique<TForm1>(environment);
+    for (const QString& name : StoredFieldNames()) {
+        auto* field = harness->form->findChild<QLineEdit*>(name);
+        FuzzCheck(field != nullptr, "every stored field exists", name);
+        harness->fields.push_back(field);
+    }
+    harness->woman = harness->form->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
+    harness->man = harness->form->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+    FuzzCheck(harness->woman && harness->man, "both sex buttons exist");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    WriteFile(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    harness->man->setChecked(true);
+    harness->form->ChargeOptions();
+    const QStringList loaded = Texts();
+    const bool woman = harness->woman->isChecked();
+
+    harness->form->SauveOptions();
+    // Different texts and the other button in the window, so that the second load has to set each.
+    for (QLineEdit* field : harness->fields)
+        field->setText(QStringLiteral("\u00a4"));
+    (woman ? harness->man : harness->woman)->setChecked(true);
+    harness->form->ChargeOptions();
+
+    const QStringList reloaded = Texts();
+    for (qsizetype i = 0; i < loaded.size(); ++i)
+        FuzzCheck(loaded[i] == reloaded[i],
+                  qPrintable(harness->fields[std::size_t(i)]->objectName() + QStringLiteral(" reads back")),
+                  loaded[i], reloaded[i]);
+    FuzzCheck(harness->woman->isChecked() == woman, "the sex button reads back", woman ? "Femme" : "Homme",
+              harness->woman->isChecked() ? "Femme" : "Homme");
+    FuzzCheck(harness->dialogs.Errors().isEmpty(), "no error box", QString(), harness->dialogs.Errors().join('|'));
+    return 0;
+}

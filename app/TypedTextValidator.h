@@ -12,19 +12,25 @@
 class TypedTextValidator : public QValidator {
 public:
     // maxLength 0: no length limit.
-    TypedTextValidator(QLineEdit* edit, int maxLength) : QValidator(edit), edit_(edit), maxLength_(maxLength) {}
+    TypedTextValidator(QLineEdit* edit, int maxLength)
+        : QValidator(edit), maxLength_(maxLength), acceptedLength_(edit->text().size())
+    {
+        // The field already holds the candidate text while it is validated, so the length
+        // before the keystroke is followed here, after every accepted change or program write.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { acceptedLength_ = text.size(); });
+    }
 
     State validate(QString& input, int&) const override
     {
         if (!IsWindows1252(input))
             return Invalid;
         // Longer than the limit and longer than before: a keystroke past the limit.
-        if (maxLength_ > 0 && input.size() > maxLength_ && input.size() > edit_->text().size())
+        if (maxLength_ > 0 && input.size() > maxLength_ && input.size() > acceptedLength_)
             return Invalid;
         return Acceptable;
     }
 
 private:
-    QLineEdit* edit_;
     int maxLength_;
+    qsizetype acceptedLength_;
 };

@@ -125,6 +125,22 @@ TEST_F(SettingsFileTest, TypingRefusesCharactersTheFileCannotHold)
     EXPECT_EQ(weekly->text(), "8€4");
 }
 
+TEST_F(SettingsFileTest, LengthLimitStopsTypingButNotTheProgramsTexts)
+{
+    dialogs.inputBoxAnswers = {QStringLiteral("X")};
+    Create();
+    QLineEdit* age = Field("edAge");
+    QTest::keyClicks(age, QStringLiteral("12345"));
+    EXPECT_EQ(age->text(), "123");
+
+    QLineEdit* height = Field("edTaille");
+    height->setText(QStringLiteral("1,755")); // loaded or computed: kept whole
+    EXPECT_EQ(height->text(), "1,755");
+    QTest::keyClick(height, Qt::Key_End);
+    QTest::keyClick(height, Qt::Key_Backspace); // shortening is typing too, and allowed
+    EXPECT_EQ(height->text(), "1,75");
+}
+
 struct MalformedCase {
     const char* name;
     QByteArray bytes;

@@ -36,15 +36,19 @@ cd "$work"
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   "$1" &
   pid=$!
-  for i in $(seq 1 100); do
+  for i in $(seq 1 300); do
     id=$(xdotool search --name "Suivi du poids de Installée" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
     sleep 0.1
   done
   if [ -z "${id:-}" ]; then echo "the installed program did not show the stored patient"; kill $pid; exit 1; fi
-  xdotool windowfocus --sync "$id" key --window "$id" alt+f
-  sleep 0.3
-  xdotool key q
-  for i in $(seq 1 50); do kill -0 $pid 2>/dev/null || exit 0; sleep 0.1; done
+  # Fichier > Quitter through the access keys; tried again while a busy machine lags behind.
+  for attempt in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$id" key --window "$id" alt+f
+    sleep 0.5
+    xdotool key q
+    for i in $(seq 1 30); do kill -0 $pid 2>/dev/null || exit 0; sleep 0.1; done
+    xdotool key Escape
+  done
   echo "the program did not quit"; kill $pid; exit 1
 ' _ "$prefix/kelmora"
 

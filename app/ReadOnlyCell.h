@@ -4,6 +4,13 @@
 
 #include <QLineEdit>
 
+// A text written by the program shows from its first character, as in the original's cells,
+// not scrolled to its end, which is where QLineEdit::setText leaves the cursor.
+inline void ShowTextFromItsStart(QLineEdit* field)
+{
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] { field->setCursorPosition(0); });
+}
+
 inline QLineEdit* MakeReadOnlyCell(QWidget* parent, const QString& name, const QRect& geometry,
                                    Qt::Alignment alignment, const QString& text)
 {
@@ -13,5 +20,6 @@ inline QLineEdit* MakeReadOnlyCell(QWidget* parent, const QString& name, const Q
     cell->setReadOnly(true);
     cell->setAlignment(alignment | Qt::AlignVCenter);
     cell->setFocusPolicy(Qt::ClickFocus);
+    ShowTextFromItsStart(cell);
     return cell;
 }

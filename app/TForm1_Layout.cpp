@@ -66,8 +66,10 @@ QLineEdit* AddField(QWidget* parent, const FieldSpec& spec)
     edit->setGeometry(spec.geometry);
     if (spec.kind == Kind::Editable)
         edit->setValidator(new TypedTextValidator(edit, spec.maxLength));
-    else
+    else {
         edit->setReadOnly(true); // the program's texts may exceed the typing limit, so none is set
+        ShowTextFromItsStart(edit);
+    }
 
     if (spec.kind == Kind::ReadOnlyNoTabStop)
         edit->setFocusPolicy(Qt::ClickFocus);

@@ -131,6 +131,17 @@ TEST_F(MainWindowTest, TabOrderOfTheFirstTab)
     EXPECT_EQ(visited, QStringList({"edAge", "edTaille", "edPInitial", "edPS", "edPP"}));
 }
 
+TEST_F(MainWindowTest, TabIntoAFieldSelectsItSoTypingReplacesIt)
+{
+    WriteSettings(kStoredPatient);
+    CreateShown();
+    Field("edAge")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Field("edTaille"));
+    QTest::keyClicks(Field("edTaille"), QStringLiteral("1.68"));
+    EXPECT_EQ(Text("edTaille"), "1,68");
+}
+
 TEST_F(MainWindowTest, CloseSavesTheFields)
 {
     WriteSettings(kStoredPatient);

@@ -18,14 +18,11 @@ class CommandsTest : public FormFixture {
 protected:
     void SetUp() override
     {
-        WriteSettings("[Patient]\r\nSexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\nIMC=27,76\r\n"
-                      "PMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n[Enregistrement]\r\nNom=Marie\r\n");
-        for (int row = 1; row <= 9; ++row)
-            AppendSettings("[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=?\r\nPes\xe9" "e=" +
-                           QByteArray::number(80 + row) + "\r\nR\xe9sultat=0\r\n");
+        WriteSettings(SettingsFile("Sexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\nIMC=27,76\r\n"
+                                   "PMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n",
+                                   {"81", "82", "83", "84", "85", "86", "87", "88", "89"}));
         CreateShown();
     }
-    void AppendSettings(const QByteArray& bytes) const { WriteSettings(ReadSettings() + bytes); }
     QAction* Action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
 };
 

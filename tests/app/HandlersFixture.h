@@ -20,20 +20,6 @@
 inline const QByteArray kMalePatient = "Sexe=01\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
                                        "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
 
-// A settings file: the "Patient" keys, the nine history weights (dates "?", results "0"), the name.
-inline QByteArray SettingsFile(const QByteArray& patient, const std::array<const char*, 9>& weights,
-                               const QByteArray& name = "Marie")
-{
-    QByteArray bytes = "[Patient]\r\n" + patient;
-    for (int row = 1; row <= 9; ++row) {
-        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=?\r\nPes\xe9" "e=";
-        bytes += QByteArray(weights[static_cast<std::size_t>(row - 1)]) + "\r\nR\xe9sultat=0\r\n";
-    }
-    return bytes + "[Enregistrement]\r\nNom=" + name + "\r\n";
-}
-
-inline constexpr std::array<const char*, 9> kEmptyHistory = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
-
 class HandlersFixture : public FormFixture {
 protected:
     TDraventoGraph* Graph() const { return Field<TDraventoGraph>("DraventoGraph1"); }

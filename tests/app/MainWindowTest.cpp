@@ -13,19 +13,11 @@ namespace {
 
 using MainWindowTest = FormFixture;
 
-// A woman patient as a save writes her: initial status done, one weigh-in in the history.
-QByteArray StoredPatient()
-{
-    QByteArray bytes = "[Patient]\r\nSexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
-                       "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
-    for (int row = 1; row <= 9; ++row) {
-        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\n";
-        bytes += row == 9 ? "Date=12/03/2004\r\nPes\xe9" "e=85\r\nR\xe9sultat=0\r\n"
-                          : "Date=?\r\nPes\xe9" "e=0\r\nR\xe9sultat=0\r\n";
-    }
-    return bytes + "[Enregistrement]\r\nNom=Marie\r\n";
-}
-const QByteArray kStoredPatient = StoredPatient();
+// A woman patient with her initial status done and one weigh-in in the history.
+const QByteArray kStoredPatient =
+    SettingsFile("Sexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\nIMC=27,76\r\nPMin=64\r\n"
+                 "PMax=79\r\nMed=71,5\r\nObj=- 6\r\n",
+                 {"0", "0", "0", "0", "0", "0", "0", "0", "85"});
 
 TEST_F(MainWindowTest, FirstStartAsksTheNameAndCreatesTheFile)
 {

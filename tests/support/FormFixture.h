@@ -13,7 +13,22 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+
+// A settings file: the "Patient" keys, the nine history weights (dates "?", results "0"), the name.
+inline QByteArray SettingsFile(const QByteArray& patient, const std::array<const char*, 9>& weights,
+                               const QByteArray& name = "Marie")
+{
+    QByteArray bytes = "[Patient]\r\n" + patient;
+    for (int row = 1; row <= 9; ++row) {
+        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=?\r\nPes\xe9" "e=";
+        bytes += QByteArray(weights[static_cast<std::size_t>(row - 1)]) + "\r\nR\xe9sultat=0\r\n";
+    }
+    return bytes + "[Enregistrement]\r\nNom=" + name + "\r\n";
+}
+
+inline constexpr std::array<const char*, 9> kEmptyHistory = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
 
 class FormFixture : public ::testing::Test {
 protected:

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QColor kSeries[] = {kLime, kBlue, kRed};
-
 // A bar context: points at 45 + p * XSpacing, zero line and bar base at y 220, 20 pixels a step.
 class BarGraphs : public ::testing::Test {
 protected:
@@ -69,7 +67,7 @@ TEST_F(BarGraphs, GroupedBarsStandSideBySideFromTheSlotsLeftEdge)
                 const auto [left, right] = row.edges[static_cast<std::size_t>(s - 1)];
                 const int top = p == 3 ? 220 : 220 - 20 * (s + p);
                 EXPECT_EQ(std::vector<int>({x + left, 220, x + right, top}), box.edges) << "series " << s << " point " << p;
-                EXPECT_EQ(kSeries[s - 1], box.brush);
+                EXPECT_EQ(kSeriesColors[s - 1], box.brush);
                 EXPECT_EQ(kBlack, box.pen);
             }
     }
@@ -183,14 +181,13 @@ TEST(BarGraphDispatch, EachBarTypeDrawsItsBarsAfterTheFrame)
     // The sample graph: 25 points of 4 series; series 1 gets one bar a point and a legend box.
     for (const int type : {1, 2, 4, 5}) {
         SCOPED_TRACE(type);
-        RecordingCanvas canvas;
-        TDraventoGraph graph;
-        graph.SetPictureCanvas(&canvas);
-        graph.Data().GraphType = type;
-        graph.DrawGraph();
+        RecordedGraph r;
+        r.graph.Data().GraphType = type;
+        r.graph.DrawGraph();
         int lime = 0;
-        for (const Box& box : Boxes(canvas))
+        for (const Box& box : Boxes(r.canvas))
             lime += box.brush == kLime;
         EXPECT_EQ(25 + 1, lime);
+        EXPECT_TRUE(r.dialogs.messages.isEmpty());
     }
 }

@@ -130,23 +130,19 @@ TEST(ColorScheme, FileEntriesOfTheCurrentSchemeReplaceTheDefaults)
 TEST(ColorScheme, TheFileIsReadOncePerDrawingAndChangesShowAtTheNext)
 {
     const TempSchemeFile file("[Scheme1]\r\n1=clYellow\r\n");
-    TDraventoGraph graph;
-    graph.SetSchemeFileName(file.Path());
+    RecordedGraph r;
+    r.graph.SetSchemeFileName(file.Path());
     {
-        TDraventoGraph::DrawingSession session(graph);
+        TDraventoGraph::DrawingSession session(r.graph);
         EXPECT_EQ(QColor(255, 255, 0), session.Draw().SchemeColor(1, 1));
         file.Write("[Scheme1]\r\n1=clPurple\r\n");
         EXPECT_EQ(QColor(255, 255, 0), session.Draw().SchemeColor(1, 1));
     }
-    EXPECT_EQ(QColor(128, 0, 128), SlotColor(graph, 1));
+    EXPECT_EQ(QColor(128, 0, 128), SlotColor(r.graph, 1));
 
     // A render picks up the file as it stands when the render starts.
-    ScriptedGraphDialogs dialogs;
-    RecordingCanvas canvas;
-    graph.SetDialogs(&dialogs);
-    graph.SetPictureCanvas(&canvas);
-    graph.DrawPresetLineGraph();
-    EXPECT_EQ(QColor(128, 0, 128), canvas.CallsOf(QStringLiteral("Polygon")).front().state.penColor);
+    r.graph.DrawPresetLineGraph();
+    EXPECT_EQ(QColor(128, 0, 128), r.canvas.CallsOf(QStringLiteral("Polygon")).front().state.penColor);
 }
 
 TEST(ColorScheme, BareNamesLieInTheProgramFolderAndFullPathsStay)

@@ -11,12 +11,9 @@ class DeviationBars : public ::testing::Test {
 protected:
     DeviationBars()
     {
+        r.SetPlot(45, 20, 155, 220);
         GraphData& d = r.data;
         d.GraphType = 9;
-        d.PlotLeft = 45;
-        d.PlotTop = 20;
-        d.PlotWidth = 155;
-        d.PlotHeight = 220;
         d.YLegendCount = 10;
         d.YStep = 1.0;
         d.PointCount = 2;
@@ -127,18 +124,17 @@ TEST_F(DeviationBars, FrameLinesPointNumbersAndOneSeries)
 
 TEST(DeviationBarDispatch, TypeNineErasesTheFrameAndKeepsTheZeroOffset)
 {
-    RecordingCanvas canvas;
-    TDraventoGraph graph;
-    graph.SetPictureCanvas(&canvas);
-    graph.Data().GraphType = 9;
-    graph.Data().YZeroOffset = 3;
-    graph.DrawGraph();
-    EXPECT_EQ(3, graph.Data().YZeroOffset);
+    RecordedGraph r;
+    r.graph.Data().GraphType = 9;
+    r.graph.Data().YZeroOffset = 3;
+    r.graph.DrawGraph();
+    EXPECT_TRUE(r.dialogs.messages.isEmpty());
+    EXPECT_EQ(3, r.graph.Data().YZeroOffset);
     // After its own erase: legends and the sample's 4 series of 25 bars.
     int lime = 0;
-    for (const Box& box : BoxesAfterLastErase(canvas))
+    for (const Box& box : BoxesAfterLastErase(r.canvas))
         lime += box.brush == kLime;
     EXPECT_EQ(25 + 1, lime);
     // The centred labels stay: 20 steps, the first 10 steps left of zero.
-    EXPECT_EQ(QString::number(-10 * graph.Data().YStep), graph.Data().YAxisLabels[1].Text());
+    EXPECT_EQ(QString::number(-10 * r.graph.Data().YStep), r.graph.Data().YAxisLabels[1].Text());
 }

@@ -1,20 +1,11 @@
 #pragma once
 // Shared pieces of the graph-type tests: one render context on a recording canvas with the
-// default colours, and lookups of boxes, pies and pixels.
+// default colours, and lookups of boxes.
 
 #include "GraphRenderers.h"
 #include "GraphTestSupport.h"
 
-#include <QImage>
-
 #include <vector>
-
-inline const QColor kWhite(255, 255, 255);
-inline const QColor kBlack(0, 0, 0);
-inline const QColor kNavy(0, 0, 128);
-inline const QColor kLime(0, 255, 0);
-inline const QColor kBlue(0, 0, 255);
-inline const QColor kRed(255, 0, 0);
 
 // A recording canvas whose text is `legendCharWidth` pixels per character in the legend font
 // (7 points) and `otherCharWidth` in every other font, so that a test sees which font measured.
@@ -42,19 +33,17 @@ struct RecordedRender {
         : canvas(legendCharWidth, otherCharWidth, textHeight)
     {
     }
-    static GraphStyle Style()
+    // Places the plot rectangle of the data record.
+    void SetPlot(int left, int top, int width, int height)
     {
-        GraphStyle style;
-        style.header = {QStringLiteral("Arial"), 16, kNavy};
-        style.legend = {QStringLiteral("Arial"), 7, kNavy};
-        style.axis = {QStringLiteral("Arial"), 9, kNavy};
-        style.thickLineWidth = 3;
-        style.axisLineWidth = 3;
-        return style;
+        data.PlotLeft = left;
+        data.PlotTop = top;
+        data.PlotWidth = width;
+        data.PlotHeight = height;
     }
 
     FontAwareCanvas canvas;
-    GraphPrimitives draw{canvas, Style(), ColorSchemeSnapshot()};
+    GraphPrimitives draw{canvas, DefaultGraphStyle(), ColorSchemeSnapshot()};
     GraphData data;
     GraphValues values;
     ScriptedGraphDialogs dialogs;
@@ -84,10 +73,4 @@ inline std::vector<Box> BoxesAfterLastErase(const RecordingCanvas& canvas)
         if (boxes[i].edges[0] == 0 && boxes[i].edges[1] == 0)
             return {boxes.begin() + static_cast<std::ptrdiff_t>(i) + 1, boxes.end()};
     return boxes;
-}
-
-// Colour of a pixel of the picture.
-inline QColor PixelAt(const QImage& image, int x, int y)
-{
-    return QColor(image.pixel(x, y));
 }

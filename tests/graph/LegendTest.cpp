@@ -12,9 +12,7 @@ class Legends : public ::testing::Test {
 protected:
     Legends()
     {
-        r.data.PlotLeft = 45;
-        r.data.PlotWidth = 300;
-        r.data.PlotTop = 20;
+        r.SetPlot(45, 20, 300, 250);
         r.ctx.settings.LegendWidth = 150;
         r.ctx.settings.ShowLegend = true;
     }
@@ -201,24 +199,23 @@ TEST(SeriesLegendPlace, BelowNineLongLabelRowsOnScreenAndWhilePrinting)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        RecordingCanvas canvas(6, 9);
-        TDraventoGraph graph;
-        graph.SetPictureCanvas(&canvas);
-        GraphData& d = graph.Data();
+        RecordedGraph r(6, 9);
+        GraphData& d = r.graph.Data();
         d.GraphType = 3;
         d.PointCount = 9;
         d.SeriesCount = 2;
         d.PointLabels[4] = "Jeudi soir";
         if (row.printing) {
-            ActiveCanvasOverride printing(graph, canvas);
-            graph.DrawGraph();
+            ActiveCanvasOverride printing(r.graph, r.canvas);
+            r.graph.DrawGraph();
         } else {
-            graph.DrawGraph();
+            r.graph.DrawGraph();
         }
         std::vector<Box> whiteBoxes;
-        for (const Box& box : Boxes(canvas))
+        for (const Box& box : Boxes(r.canvas))
             if (box.edges[0] == d.PlotLeft + d.PlotWidth + 3)
                 whiteBoxes.push_back(box);
+        EXPECT_TRUE(r.dialogs.messages.isEmpty());
         ASSERT_EQ(2u, whiteBoxes.size());
         EXPECT_EQ(row.below, whiteBoxes[1].edges[1] - d.PlotTop);
     }

@@ -6,15 +6,11 @@
 
 namespace {
 
-const QColor kSeriesColors[] = {QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0)};
-
 // Three series of `points` points drawn as `type`; axis lines 2 wide, thick lines 4 wide.
-class LineGraphs : public ::testing::Test {
+class LineGraphs : public ::testing::Test, protected RecordedGraph {
 protected:
     void Draw(int type, int points)
     {
-        graph.SetDialogs(&dialogs);
-        graph.SetPictureCanvas(&canvas);
         graph.SetAxisLineWidth(2);
         graph.SetThickLineWidth(4);
         graph.SetDefaultYLegends(10);
@@ -42,9 +38,6 @@ protected:
         return found;
     }
 
-    ScriptedGraphDialogs dialogs;
-    RecordingCanvas canvas;
-    TDraventoGraph graph;
     RenderFrame frame;
 };
 
@@ -108,8 +101,6 @@ TEST_F(LineGraphs, MarkerTypeDrawsMarkersOnly)
 
 TEST_F(LineGraphs, ZeroValuesLieOnTheZeroLine)
 {
-    graph.SetDialogs(&dialogs);
-    graph.SetPictureCanvas(&canvas);
     GraphData& d = graph.Data();
     graph.ClearGraph();
     graph.SetValue(1, 1, 10.0);

@@ -11,13 +11,11 @@
 namespace {
 
 // The three-series curve drawn on a recording canvas (6 pixels per character, 12 high), shown,
-// with queued dialogs and the comma as decimal separator.
-class GraphMouse : public ::testing::Test {
+// with scripted dialogs and the comma as decimal separator.
+class GraphMouse : public ::testing::Test, protected RecordedGraph {
 protected:
     GraphMouse()
     {
-        graph.SetDialogs(&dialogs);
-        graph.SetPictureCanvas(&canvas);
         DrawThreeFlatSeries(graph);
         graph.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&graph));
@@ -47,9 +45,6 @@ protected:
     }
 
     DecimalSeparatorScope comma{QLatin1Char(',')};
-    QueuedGraphDialogs dialogs;
-    RecordingCanvas canvas;
-    TDraventoGraph graph;
 };
 
 // Recording metrics: "No values here!" is 15 x 6 = 90 wide, the line pitch Round(1.07 x 12) = 13.

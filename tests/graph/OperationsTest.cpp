@@ -7,18 +7,6 @@
 
 namespace {
 
-// A control whose renders go to a recording canvas.
-struct RecordedGraph {
-    RecordedGraph()
-    {
-        graph.SetDialogs(&dialogs);
-        graph.SetPictureCanvas(&canvas);
-    }
-    ScriptedGraphDialogs dialogs;
-    RecordingCanvas canvas;
-    TDraventoGraph graph;
-};
-
 QStringList Labels(const GraphData& d, int count)
 {
     QStringList labels;
@@ -195,20 +183,17 @@ TEST(ResizeGraph, FitsPictureAndPlotToTheControl)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TDraventoGraph graph;
-        ScriptedGraphDialogs dialogs;
-        graph.SetDialogs(&dialogs);
-        graph.resize(row.size);
-        graph.SetShowLegend(row.showLegend);
-        graph.Data().PlotTop = 40;
-        RecordingCanvas canvas;
-        graph.SetPictureCanvas(&canvas);
-        graph.ResizeGraph();
-        EXPECT_EQ(row.size, graph.Picture().size());
-        EXPECT_EQ(row.plotWidth, graph.Data().PlotWidth);
+        RecordedGraph r;
+        r.graph.resize(row.size);
+        r.graph.SetShowLegend(row.showLegend);
+        r.graph.Data().PlotTop = 40;
+        r.canvas.ClearCalls();
+        r.graph.ResizeGraph();
+        EXPECT_EQ(row.size, r.graph.Picture().size());
+        EXPECT_EQ(row.plotWidth, r.graph.Data().PlotWidth);
         // The render then re-fits the top to the header font and keeps the bottom edge.
-        EXPECT_EQ(40 + row.plotHeight, graph.Data().PlotTop + graph.Data().PlotHeight);
-        EXPECT_FALSE(canvas.Calls().empty());
+        EXPECT_EQ(40 + row.plotHeight, r.graph.Data().PlotTop + r.graph.Data().PlotHeight);
+        EXPECT_FALSE(r.canvas.Calls().empty());
     }
 }
 

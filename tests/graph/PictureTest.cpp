@@ -28,12 +28,11 @@ TEST(Picture, WeightCurveShowsEachSeriesColourAtItsPoints)
     const QImage& picture = graph.Picture();
     ASSERT_EQ(QSize(329, 241), picture.size());
     const RenderFrame f = ComputeRenderFrame(graph.Data());
-    const QRgb colors[] = {qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 0)};
     for (int s = 1; s <= 3; ++s)
         for (int p = 1; p <= 9; ++p) {
             const int x = f.PointX(p);
             const int y = f.ValueY(graph.Value(s, p));
-            EXPECT_TRUE(ColorNear(picture, x, y, colors[s - 1])) << "series " << s << " point " << p;
+            EXPECT_TRUE(ColorNear(picture, x, y, kSeriesColors[s - 1].rgb())) << "series " << s << " point " << p;
             EXPECT_EQ(qRgb(255, 255, 255), picture.pixel(x, y)) << "marker centre, series " << s << " point " << p;
         }
     // Nothing of a series colour lies right of the last point.

@@ -10,13 +10,7 @@ const QColor kGrey(136, 136, 136);
 // A pie context: plot at (45, 20), 300 wide and 200 high unless a test changes it.
 class PieGraph : public ::testing::Test {
 protected:
-    PieGraph()
-    {
-        r.data.PlotLeft = 45;
-        r.data.PlotTop = 20;
-        r.data.PlotWidth = 300;
-        r.data.PlotHeight = 200;
-    }
+    PieGraph() { r.SetPlot(45, 20, 300, 200); }
     void SetSeries(std::initializer_list<double> values)
     {
         int p = 1;

@@ -1,18 +1,15 @@
 // The drawing primitives: line widths, text placement, boxes and colour slots.
-#include "GraphPrimitives.h"
-#include "RecordingCanvas.h"
+#include "GraphTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The default style with axis lines wider than thick lines, so that each width tells which
+// primitive drew the line.
 GraphStyle Style()
 {
-    GraphStyle style;
-    style.header = {"Arial", 16, QColor(0, 0, 128)};
-    style.legend = {"Arial", 7, QColor(0, 0, 128)};
-    style.axis = {"Arial", 9, QColor(0, 0, 128)};
-    style.thickLineWidth = 3;
+    GraphStyle style = DefaultGraphStyle();
     style.axisLineWidth = 5;
     return style;
 }

@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(picture, graph.Picture()) << "the screen picture is untouched";
     }
 
-    QueuedGraphDialogs dialogs;
+    ScriptedGraphDialogs dialogs;
     TDraventoGraph graph;
     PrintLayout screen;
     QImage picture;
@@ -101,7 +101,7 @@ TEST_F(GraphPrinting, RendersThePageLayoutOnThePageCanvasOnly)
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ((std::vector<int>{384, 660}), moves[0].args);
     // Header centred at 384 + Round(2722 / 2), its top 12 + 2 above the plot, plus 1.
-    const std::vector<CanvasCall> header = TextCallsOf(page, QStringLiteral("Jean Dupont"));
+    const std::vector<CanvasCall> header = TextCalls(page, QStringLiteral("Jean Dupont"));
     ASSERT_EQ(1u, header.size());
     EXPECT_EQ((std::vector<int>{1745 - 33, 660 - 14 + 1}), header[0].args);
     // The curve itself went to the page: 9 markers for each of the 3 series.

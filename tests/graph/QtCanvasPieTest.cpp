@@ -4,17 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QImage WhiteImage(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-} // namespace
-
 TEST(QtCanvasPie, HalfOfAnOddBoxSplitsOnTheCentreColumn)
 {
     // Box 201 wide from 10: pixels 10..210, centre 110; the pie slice's radials run straight
@@ -39,13 +28,7 @@ TEST(QtCanvasPie, HalfOfAnOddBoxSplitsOnTheCentreColumn)
 TEST(QtCanvasPie, RadialsOfAWideEllipseAreTrueDirections)
 {
     // Ellipse 401 x 101 around (200, 50): from 3 o'clock to the radial through (250, 0), 45 degrees up.
-    QImage image = WhiteImage(420, 120);
-    {
-        QtCanvas canvas(&image);
-        canvas.SetPenColor(Qt::red);
-        canvas.SetBrushColor(Qt::red);
-        canvas.Pie(0, 0, 401, 101, 400, 50, 250, 0);
-    }
+    const QImage image = PieOnWhite({420, 120}, Qt::red, Qt::red, {0, 0, 401, 101, 400, 50, 250, 0});
     EXPECT_EQ(kRed, PixelAt(image, 260, 20));    // 27 degrees up
     EXPECT_EQ(kWhite, PixelAt(image, 230, 12));  // 52 degrees up
     EXPECT_EQ(kWhite, PixelAt(image, 300, 60));  // below 3 o'clock
@@ -53,13 +36,7 @@ TEST(QtCanvasPie, RadialsOfAWideEllipseAreTrueDirections)
 
 TEST(QtCanvasPie, RadialsCloserThanASixteenthOfADegreeGiveASliverNotTheDisc)
 {
-    QImage image = WhiteImage(24, 24);
-    {
-        QtCanvas canvas(&image);
-        canvas.SetPenColor(Qt::red);
-        canvas.SetBrushColor(Qt::red);
-        canvas.Pie(0, 0, 21, 21, 10, -10000, 9, -10000);
-    }
+    const QImage image = PieOnWhite({24, 24}, Qt::red, Qt::red, {0, 0, 21, 21, 10, -10000, 9, -10000});
     EXPECT_EQ(kWhite, PixelAt(image, 5, 10));
     EXPECT_EQ(kWhite, PixelAt(image, 15, 10));
     EXPECT_EQ(kWhite, PixelAt(image, 10, 15));

@@ -1,22 +1,12 @@
 // The Qt canvas keeps the old drawing conventions, to the pixel.
+#include "GraphTestSupport.h"
 #include "QtCanvas.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kYellow = qRgb(255, 255, 0);
-
-QImage WhiteImage(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
+const QColor kYellow(255, 255, 0);
 
 } // namespace
 
@@ -29,12 +19,12 @@ TEST(QtCanvas, RectangleLeavesItsRightAndBottomEdgesOutside)
         canvas.SetBrushColor(Qt::red);
         canvas.Rectangle(6, 5, 2, 2);  // given in reverse: normalised
     }
-    EXPECT_EQ(kBlack, image.pixel(2, 2));
-    EXPECT_EQ(kBlack, image.pixel(5, 4));
-    EXPECT_EQ(kRed, image.pixel(3, 3));
-    EXPECT_EQ(kRed, image.pixel(4, 3));
-    EXPECT_EQ(kWhite, image.pixel(6, 3));
-    EXPECT_EQ(kWhite, image.pixel(3, 5));
+    EXPECT_EQ(kBlack, PixelAt(image, 2, 2));
+    EXPECT_EQ(kBlack, PixelAt(image, 5, 4));
+    EXPECT_EQ(kRed, PixelAt(image, 3, 3));
+    EXPECT_EQ(kRed, PixelAt(image, 4, 3));
+    EXPECT_EQ(kWhite, PixelAt(image, 6, 3));
+    EXPECT_EQ(kWhite, PixelAt(image, 3, 5));
 }
 
 TEST(QtCanvas, OnePixelLinesLeaveOutTheirLastPixel)
@@ -48,8 +38,8 @@ TEST(QtCanvas, OnePixelLinesLeaveOutTheirLastPixel)
         EXPECT_EQ(QPoint(5, 1), canvas.State().penPos);
     }
     for (int x = 0; x < 5; ++x)
-        EXPECT_EQ(kBlack, image.pixel(x, 1)) << x;
-    EXPECT_EQ(kWhite, image.pixel(5, 1));
+        EXPECT_EQ(kBlack, PixelAt(image, x, 1)) << x;
+    EXPECT_EQ(kWhite, PixelAt(image, 5, 1));
 }
 
 TEST(QtCanvas, DotsAreThreeOnThreeOffWithGapsInTheBrushColour)
@@ -64,9 +54,9 @@ TEST(QtCanvas, DotsAreThreeOnThreeOffWithGapsInTheBrushColour)
         canvas.MoveTo(0, 1);
         canvas.LineTo(13, 1);
     }
-    const QRgb expected[] = {kBlack, kBlack, kBlack, kYellow, kYellow, kYellow, kBlack, kBlack, kBlack, kYellow};
+    const QColor expected[] = {kBlack, kBlack, kBlack, kYellow, kYellow, kYellow, kBlack, kBlack, kBlack, kYellow};
     for (int x = 0; x < 10; ++x)
-        EXPECT_EQ(expected[x], image.pixel(x, 1)) << x;
+        EXPECT_EQ(expected[x], PixelAt(image, x, 1)) << x;
 }
 
 TEST(QtCanvas, TextCellIsPaintedInTheBrushColour)
@@ -84,14 +74,14 @@ TEST(QtCanvas, TextCellIsPaintedInTheBrushColour)
     }
     ASSERT_GT(width, 5);
     ASSERT_GT(height, 8);
-    EXPECT_EQ(kYellow, image.pixel(10, 5));
-    EXPECT_EQ(kYellow, image.pixel(10 + width - 1, 5 + height - 1));
-    EXPECT_EQ(kWhite, image.pixel(10 + width, 5));
-    EXPECT_EQ(kWhite, image.pixel(10, 5 + height));
+    EXPECT_EQ(kYellow, PixelAt(image, 10, 5));
+    EXPECT_EQ(kYellow, PixelAt(image, 10 + width - 1, 5 + height - 1));
+    EXPECT_EQ(kWhite, PixelAt(image, 10 + width, 5));
+    EXPECT_EQ(kWhite, PixelAt(image, 10, 5 + height));
     int black = 0;
     for (int y = 5; y < 5 + height; ++y)
         for (int x = 10; x < 10 + width; ++x)
-            black += image.pixel(x, y) == kBlack;
+            black += PixelAt(image, x, y) == kBlack;
     EXPECT_GT(black, 10);
 }
 
@@ -118,26 +108,16 @@ TEST(QtCanvas, FontSizesAreInPointsOfTheDevice)
 
 TEST(QtCanvas, PieRunsCounterClockwiseFromTheStartRadial)
 {
-    QImage image = WhiteImage(24, 24);
-    {
-        QtCanvas canvas(&image);
-        canvas.SetPenColor(Qt::black);
-        canvas.SetBrushColor(Qt::red);
-        // From 12 o'clock counter-clockwise to 9 o'clock: the top-left quarter.
-        canvas.Pie(0, 0, 21, 21, 10, 0, 0, 10);
-    }
-    EXPECT_EQ(kRed, image.pixel(6, 6));
-    EXPECT_EQ(kWhite, image.pixel(15, 6));
-    EXPECT_EQ(kWhite, image.pixel(6, 15));
-    EXPECT_EQ(kWhite, image.pixel(15, 15));
+    // From 12 o'clock counter-clockwise to 9 o'clock: the top-left quarter.
+    const QImage image = PieOnWhite({24, 24}, Qt::black, Qt::red, {0, 0, 21, 21, 10, 0, 0, 10});
+    EXPECT_EQ(kRed, PixelAt(image, 6, 6));
+    EXPECT_EQ(kWhite, PixelAt(image, 15, 6));
+    EXPECT_EQ(kWhite, PixelAt(image, 6, 15));
+    EXPECT_EQ(kWhite, PixelAt(image, 15, 15));
 
-    QImage full = WhiteImage(24, 24);
-    {
-        QtCanvas canvas(&full);
-        canvas.SetBrushColor(Qt::red);
-        canvas.Pie(0, 0, 21, 21, 10, 0, 10, -1);  // the same radial: the whole ellipse
-    }
-    EXPECT_EQ(kRed, full.pixel(6, 6));
-    EXPECT_EQ(kRed, full.pixel(15, 15));
-    EXPECT_EQ(kWhite, full.pixel(21, 10));
+    // The same radial: the whole ellipse.
+    const QImage full = PieOnWhite({24, 24}, Qt::black, Qt::red, {0, 0, 21, 21, 10, 0, 10, -1});
+    EXPECT_EQ(kRed, PixelAt(full, 6, 6));
+    EXPECT_EQ(kRed, PixelAt(full, 15, 15));
+    EXPECT_EQ(kWhite, PixelAt(full, 21, 10));
 }

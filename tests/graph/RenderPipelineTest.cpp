@@ -7,23 +7,14 @@
 namespace {
 
 // A control drawing on a recording canvas (6 pixels per character, 12 high) with scripted dialogs.
-class RenderPipeline : public ::testing::Test {
+class RenderPipeline : public ::testing::Test, protected RecordedGraph {
 protected:
-    RenderPipeline()
-    {
-        graph.SetDialogs(&dialogs);
-        graph.SetPictureCanvas(&canvas);
-    }
     GraphData& d() { return graph.Data(); }
     void Render()
     {
         canvas.ClearCalls();
         graph.DrawGraph();
     }
-
-    ScriptedGraphDialogs dialogs;
-    RecordingCanvas canvas;
-    TDraventoGraph graph;
 };
 
 } // namespace

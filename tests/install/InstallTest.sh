@@ -33,6 +33,8 @@ for row in 1 2 3 4 5 6 7 8 9; do
 done
 
 cd "$work"
+# The program runs on the virtual display, whatever platform the test run chose for the others.
+unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   "$1" &
   pid=$!

@@ -29,15 +29,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 namespace {
 
 // A patient whose texts all differ from what the tests type.
-QByteArray StoredPatient()
-{
-    QByteArray bytes = "[Patient]\r\nSexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
-                       "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
-    for (int row = 1; row <= 9; ++row)
-        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=?\r\nPes\xe9" "e=0\r\nR\xe9sultat=0\r\n";
-    return bytes + "[Enregistrement]\r\nNom=Marie\r\n";
-}
-const QByteArray kStoredPatient = StoredPatient();
+const QByteArray kStoredPatient = SettingsFile("Sexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
+                                               "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n",
+                                               kEmptyHistory);
 
 // While alive, the calling thread loses the capability to override file permissions, so that a
 // read-only folder refuses even root. It stays permitted and comes back at the end of the scope.
@@ -285,6 +279,11 @@ struct LimitCase {
     const char* name;
     QString (*text)(int field); // the text of the field with this index
 };
+
+void PrintTo(const LimitCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 QString Repeat(const QString& pattern, int length)
 {

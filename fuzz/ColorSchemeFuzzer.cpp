@@ -5,6 +5,7 @@
 //    number written in decimal or in hexadecimal after "$" reads back as the same number.
 
 #include "ColorScheme.h"
+#include "Windows1252.h"
 #include "ColorText.h"
 #include "FuzzCheck.h"
 
@@ -26,7 +27,7 @@ QString ColorName(const QColor& color)
 
 QString FromWindows1252Bytes(const std::uint8_t* data, std::size_t size)
 {
-    return DecodeWindows1252(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    return FromWindows1252(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
 }
 
 // The colour a slot must have, from the entry alone.
@@ -45,13 +46,10 @@ void CheckScheme(const ColorSchemeSnapshot& scheme)
     for (int number = 0; number <= 3; ++number) {
         for (int slot = MinColorSlot; slot <= MaxColorSlot; ++slot) {
             const QColor colour = scheme.Color(number, slot);
-            FuzzCheck(colour.isValid(), "every slot has a colour");
             const QColor expected = ExpectedColor(scheme, number, slot);
-            FuzzCheck(colour == expected,
-                      qPrintable(QStringLiteral("scheme %1 slot %2 has its entry's colour or its default")
-                                     .arg(number)
-                                     .arg(slot)),
-                      ColorName(expected), ColorName(colour));
+            if (!colour.isValid() || colour != expected)
+                FuzzFail(QStringLiteral("scheme %1 slot %2 has its entry's colour or its default").arg(number).arg(slot),
+                         ColorName(expected), ColorName(colour));
         }
     }
 }
@@ -62,15 +60,13 @@ void CheckText(const QString& text)
     const std::optional<std::int32_t> number = ColorNumberFromText(text);
     const QColor colour = ColorFromText(text, fallback);
     FuzzCheck(colour.isValid(), "a colour text gives a colour", QString(), text);
-    if (!number)
-        FuzzCheck(colour == fallback, "a text that is no colour gives the fallback", ColorName(fallback),
-                  ColorName(colour));
+    if (!number && colour != fallback)
+        FuzzFail(QStringLiteral("a text that is no colour gives the fallback"), ColorName(fallback), ColorName(colour));
     bool ascii = true;
     for (const QChar c : text)
         ascii = ascii && c.unicode() < 0x80;
-    if (ascii)
-        FuzzCheck(ColorNumberFromText(text.toUpper()) == number && ColorNumberFromText(text.toLower()) == number,
-                  "colour texts match without regard to case", text, text.toUpper());
+    if (ascii && (ColorNumberFromText(text.toUpper()) != number || ColorNumberFromText(text.toLower()) != number))
+        FuzzFail(QStringLiteral("colour texts match without regard to case"), text, text.toUpper());
 }
 
 void CheckNumber(std::int32_t number)
@@ -83,8 +79,9 @@ void CheckNumber(std::int32_t number)
     if ((bits >> 24) != 0xFF) {
         const QColor colour = ColorFromNumber(number, QGuiApplication::palette());
         const QColor expected(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
-        FuzzCheck(colour == expected, "the lowest byte is red, then green, then blue", ColorName(expected),
-                  ColorName(colour));
+        if (colour != expected)
+            FuzzFail(QStringLiteral("the lowest byte is red, then green, then blue"), ColorName(expected),
+                     ColorName(colour));
     }
 }
 

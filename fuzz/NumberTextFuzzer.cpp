@@ -63,9 +63,11 @@ void CheckRoundTrip(double x)
         FuzzCheck(y == 0.0, "zero reads back as zero", QStringLiteral("0"), QString::number(y));
         return;
     }
-    FuzzCheck(std::signbit(x) == std::signbit(y), "the sign reads back", text, NumberToText(y));
-    FuzzCheck(FifteenDigits(x) == FifteenDigits(y), "15 significant digits read back",
-              Text(FifteenDigits(x)), Text(FifteenDigits(y)) + QStringLiteral(" from ") + text);
+    if (std::signbit(x) != std::signbit(y))
+        FuzzFail(QStringLiteral("the sign reads back"), text, NumberToText(y));
+    if (FifteenDigits(x) != FifteenDigits(y))
+        FuzzFail(QStringLiteral("15 significant digits read back"), Text(FifteenDigits(x)),
+                 Text(FifteenDigits(y)) + QStringLiteral(" from ") + text);
 }
 
 } // namespace

@@ -79,6 +79,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     harness->woman = harness->form->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
     harness->man = harness->form->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
     FuzzCheck(harness->woman && harness->man, "both sex buttons exist");
+    harness->dialogs.shown.clear(); // the name prompt of the first start
     return 0;
 }
 
@@ -98,12 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     harness->form->ChargeOptions();
 
     const QStringList reloaded = Texts();
-    for (qsizetype i = 0; i < loaded.size(); ++i)
-        FuzzCheck(loaded[i] == reloaded[i],
-                  qPrintable(harness->fields[std::size_t(i)]->objectName() + QStringLiteral(" reads back")),
-                  loaded[i], reloaded[i]);
-    FuzzCheck(harness->woman->isChecked() == woman, "the sex button reads back", woman ? "Femme" : "Homme",
-              harness->woman->isChecked() ? "Femme" : "Homme");
-    FuzzCheck(harness->dialogs.Errors().isEmpty(), "no error box", QString(), harness->dialogs.Errors().join('|'));
+    for (qsizetype i = 0; i < loaded.size(); ++i) {
+        if (loaded[i] != reloaded[i])
+            FuzzFail(harness->fields[std::size_t(i)]->objectName() + QStringLiteral(" reads back"), loaded[i],
+                     reloaded[i]);
+    }
+    if (harness->woman->isChecked() != woman)
+        FuzzFail(QStringLiteral("the sex button reads back"), woman ? "Femme" : "Homme", woman ? "Homme" : "Femme");
+    if (!harness->dialogs.shown.empty())
+        FuzzFail(QStringLiteral("no dialog"), QString(), harness->dialogs.shown.back().text);
     return 0;
 }

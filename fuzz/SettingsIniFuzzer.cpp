@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray saved = ini.ToBytes();
     const QStringList reloaded = ReadAll(IniFile::FromBytes(saved), keys);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        FuzzCheck(loaded[qsizetype(i)] == reloaded[qsizetype(i)],
-                  qPrintable(QStringLiteral("%1/%2 reads back after a save").arg(keys[i].section, keys[i].key)),
-                  loaded[qsizetype(i)], reloaded[qsizetype(i)]);
+        if (loaded[qsizetype(i)] != reloaded[qsizetype(i)])
+            FuzzFail(QStringLiteral("%1/%2 reads back after a save").arg(keys[i].section, keys[i].key),
+                     loaded[qsizetype(i)], reloaded[qsizetype(i)]);
     }
     // The first save may move "Enregistrement" before the sections it appends again; from
     // the second save on, saving the same texts writes the same bytes.
@@ -55,7 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SaveTexts(second, keys, reloaded);
     IniFile third = IniFile::FromBytes(second.ToBytes());
     SaveTexts(third, keys, reloaded);
-    FuzzCheck(third.ToBytes() == second.ToBytes(), "the file settles after the second save",
-              QString::fromLatin1(second.ToBytes().toHex()), QString::fromLatin1(third.ToBytes().toHex()));
+    const QByteArray secondBytes = second.ToBytes();
+    const QByteArray thirdBytes = third.ToBytes();
+    if (thirdBytes != secondBytes)
+        FuzzFail(QStringLiteral("the file settles after the second save"), QString::fromLatin1(secondBytes.toHex()),
+                 QString::fromLatin1(thirdBytes.toHex()));
     return 0;
 }

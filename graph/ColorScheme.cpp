@@ -1,18 +1,12 @@
 #include "ColorScheme.h"
 
 #include "ColorText.h"
+#include "Windows1252.h"
 
 #include <QFile>
 #include <QStringTokenizer>
 
 namespace {
-
-// Characters of 0x80..0x9F; the undefined bytes keep their own value.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 // Removes one pair of matching quotes around an entry, as the platform's INI reader did.
 QStringView Unquote(QStringView value)
@@ -63,17 +57,6 @@ void ForEachKeyOf(const QString& text, QStringView section, OnKey onKey)
 
 } // namespace
 
-QString DecodeWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = QChar(b >= 0x80 && b <= 0x9F ? kHighControls[b - 0x80] : char16_t(b));
-    }
-    return text;
-}
-
 ColorSchemeSnapshot ColorSchemeSnapshot::Load(const QString& path)
 {
     QFile file(path);
@@ -85,7 +68,7 @@ ColorSchemeSnapshot ColorSchemeSnapshot::Load(const QString& path)
 ColorSchemeSnapshot ColorSchemeSnapshot::FromBytes(const QByteArray& bytes)
 {
     ColorSchemeSnapshot snapshot;
-    snapshot.text_ = DecodeWindows1252(bytes);
+    snapshot.text_ = FromWindows1252(bytes);
     return snapshot;
 }
 

@@ -49,5 +49,3 @@ private:
     mutable std::array<std::optional<QColor>, SlotCount> colors_{};
 };
 
-// Text of Windows-1252 bytes; the five undefined bytes become the C1 controls of the same value.
-QString DecodeWindows1252(QByteArrayView bytes);

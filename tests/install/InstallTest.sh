@@ -35,12 +35,15 @@ done
 cd "$work"
 # The program runs on the virtual display, whatever platform the test run chose for the others.
 unset QT_QPA_PLATFORM
+# One session on a virtual display; run again (up to three times) when the display itself
+# could not be had, which happens when another virtual display starts at the same moment.
+session() {
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   "$1" &
   pid=$!
-  for i in $(seq 1 300); do
-    id=$(xdotool search --name "Suivi du poids de Installée" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-    sleep 0.1
+  for i in $(seq 1 100); do
+    id=$(timeout 2 xdotool search --name "Suivi du poids de Installée" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+    sleep 0.2
   done
   if [ -z "${id:-}" ]; then echo "the installed program did not show the stored patient"; kill $pid; exit 1; fi
   # Fichier > Quitter through the access keys; tried again while a busy machine lags behind.
@@ -53,6 +56,8 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   done
   echo "the program did not quit"; kill $pid; exit 1
 ' _ "$prefix/kelmora"
+}
+session || session || session
 
 # The close saved the file in the program's own order, with the stored texts.
 iconv -f WINDOWS-1252 -t UTF-8 "$prefix/kelmora.ini" | tr -d '\r' > "$work/saved.txt"

@@ -1,5 +1,5 @@
 #pragma once
-// Windows-1252, the code page of the settings file. The five bytes that the code
+// Windows-1252, the code page of the settings and colour-scheme files. The five bytes that the code
 // page leaves undefined (81, 8D, 8F, 90, 9D) map to the C1 control characters of
 // the same value, so that every byte sequence decodes and encodes back unchanged.
 

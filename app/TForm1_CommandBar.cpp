@@ -61,16 +61,16 @@ void TForm1::BuildCommands()
     };
 
     std::map<QString, QAction*> actions;
-    for (const CommandSpec& spec : commands) {
-        auto* action = new QAction(spec.caption, this);
-        action->setObjectName(QLatin1String(spec.menuItem));
-        if (spec.image >= 0)
-            action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.png").arg(spec.image)));
-        action->setToolTip(spec.hint.isEmpty() ? QString(spec.caption).remove(QLatin1Char('&')) : spec.hint);
+    for (const CommandSpec& command : commands) {
+        auto* action = new QAction(command.caption, this);
+        action->setObjectName(QLatin1String(command.menuItem));
+        if (command.image >= 0)
+            action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.png").arg(command.image)));
+        action->setToolTip(command.hint.isEmpty() ? QString(command.caption).remove(QLatin1Char('&')) : command.hint);
         action->setIconVisibleInMenu(false);
-        const auto handler = spec.handler;
+        const auto handler = command.handler;
         connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-        actions[QLatin1String(spec.menuItem)] = action;
+        actions[QLatin1String(command.menuItem)] = action;
     }
 
     // Main menu: null entries are separators, named in `separatorNames` in order.
@@ -84,11 +84,11 @@ void TForm1::BuildCommands()
     };
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
-    for (const MenuSpec& spec : menus) {
-        QMenu* menu = menuBar->addMenu(spec.caption);
-        menu->setObjectName(QLatin1String(spec.name));
-        auto separatorName = spec.separators.begin();
-        for (const char* item : spec.items) {
+    for (const MenuSpec& entry : menus) {
+        QMenu* menu = menuBar->addMenu(entry.caption);
+        menu->setObjectName(QLatin1String(entry.name));
+        auto separatorName = entry.separators.begin();
+        for (const char* item : entry.items) {
             if (item)
                 menu->addAction(actions.at(QLatin1String(item)));
             else
@@ -125,12 +125,12 @@ void TForm1::BuildCommands()
         QAction* action = actions.at(QLatin1String(item));
         toolBar->addAction(action);
         auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
-        const auto spec = std::find_if(std::begin(commands), std::end(commands),
+        const auto command = std::find_if(std::begin(commands), std::end(commands),
                                        [item](const CommandSpec& c) { return qstrcmp(c.menuItem, item) == 0; });
-        button->setObjectName(QLatin1String(spec->toolButton));
+        button->setObjectName(QLatin1String(command->toolButton));
         button->setFixedSize(kButtonWidth, 22);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(spec->hint);
+        button->setAccessibleName(command->hint);
     }
     toolBar->setGeometry(11, 2, toolBar->sizeHint().width(), 22);
 }

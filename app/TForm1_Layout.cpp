@@ -31,7 +31,7 @@ enum class Kind { Editable, ReadOnlyTabStop, ReadOnlyNoTabStop };
 
 // One edit field of the first tab with its label.
 struct FieldSpec {
-    QLineEdit** field;
+    QLineEdit** target;
     const char* name;
     QRect geometry;
     QString label;
@@ -59,25 +59,25 @@ QGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& title, 
     return box;
 }
 
-QLineEdit* AddField(QWidget* parent, const FieldSpec& spec)
+QLineEdit* AddField(QWidget* parent, const FieldSpec& field)
 {
-    auto* edit = new QLineEdit(spec.initial, parent);
-    edit->setObjectName(QLatin1String(spec.name));
-    edit->setGeometry(spec.geometry);
-    if (spec.kind == Kind::Editable)
-        edit->setValidator(new TypedTextValidator(edit, spec.maxLength));
+    auto* edit = new QLineEdit(field.initial, parent);
+    edit->setObjectName(QLatin1String(field.name));
+    edit->setGeometry(field.geometry);
+    if (field.kind == Kind::Editable)
+        edit->setValidator(new TypedTextValidator(edit, field.maxLength));
     else {
         edit->setReadOnly(true); // the program's texts may exceed the typing limit, so none is set
         ShowTextFromItsStart(edit);
     }
 
-    if (spec.kind == Kind::ReadOnlyNoTabStop)
+    if (field.kind == Kind::ReadOnlyNoTabStop)
         edit->setFocusPolicy(Qt::ClickFocus);
-    QLabel* label = AddLabel(parent, spec.label, spec.labelAt, edit);
+    QLabel* label = AddLabel(parent, field.label, field.labelAt, edit);
     // Our font runs a little wider than the original's: a label before its field that
     // would touch it moves left instead, so it stays readable.
-    const int gap = spec.geometry.left() - 3 - label->geometry().right();
-    if (spec.labelAt.x() < spec.geometry.left() && gap < 0)
+    const int gap = field.geometry.left() - 3 - label->geometry().right();
+    if (field.labelAt.x() < field.geometry.left() && gap < 0)
         label->move(std::max(4, label->x() + gap), label->y());
     return edit;
 }
@@ -126,8 +126,8 @@ void TForm1::BuildLayout()
         {&edPInitial, "edPInitial", {480, 24, 33, 21}, QStringLiteral("Poids initial (Kg) :"), {392, 28}, 5,
          Kind::Editable, QStringLiteral("0")},
     };
-    for (const FieldSpec& spec : patient)
-        *spec.field = AddField(GroupBox1, spec);
+    for (const FieldSpec& field : patient)
+        *field.target = AddField(GroupBox1, field);
 
     // First tab: the initial status, written by the computation only.
     GroupBox2 = AddGroupBox(TabSheet1, "GroupBox2", QStringLiteral("Statut initial : "), {8, 88, 529, 97});
@@ -146,8 +146,8 @@ void TForm1::BuildLayout()
         {&edObjectif, "edObjectif", {480, 56, 33, 21}, QStringLiteral("Objectif (Kg) :"), {404, 60}, 3,
          Kind::ReadOnlyNoTabStop, zero},
     };
-    for (const FieldSpec& spec : status)
-        *spec.field = AddField(GroupBox2, spec);
+    for (const FieldSpec& field : status)
+        *field.target = AddField(GroupBox2, field);
 
     // First tab: the weekly weigh-in.
     GroupBox3 = AddGroupBox(TabSheet1, "GroupBox3", QStringLiteral("Pesée hebdomadaire : "), {8, 192, 529, 97});
@@ -166,8 +166,8 @@ void TForm1::BuildLayout()
         {&edConseil, "edConseil", {64, 56, 433, 21}, QStringLiteral("Conseil :"), {16, 60}, 0,
          Kind::ReadOnlyNoTabStop, {}},
     };
-    for (const FieldSpec& spec : weighIn)
-        *spec.field = AddField(GroupBox3, spec);
+    for (const FieldSpec& field : weighIn)
+        *field.target = AddField(GroupBox3, field);
     AddLabel(GroupBox3, QStringLiteral("Kg   ="), {422, 28});
 
     // Second tab: the weigh-in history and the curve.

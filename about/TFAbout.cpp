@@ -4,6 +4,7 @@
 #include "KelmoraResources.h"
 #include "MemoryStatus.h"
 #include "TLine.h"
+#include "TextContrast.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,8 +44,9 @@ TFAbout::TFAbout(const MemoryStatusSource& memory, QWidget* parent) : QDialog(pa
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11); // 8 pt at 96 dpi
     setFont(font);
+    // Black text, unless the theme's dark window colour would swallow it.
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::WindowText, ReadableTextColour(colours.color(QPalette::Window), Qt::black));
     setPalette(colours);
 
     BuildControls();

@@ -8,6 +8,7 @@
 #include "DraventoGraph.h"
 #include "InitialStatus.h"
 #include "NumberText.h"
+#include "TextContrast.h"
 #include "WeighInEvaluation.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ void TForm1::tlbtnDonneesClick()
 
 void TForm1::ShowBmiBand(BmiBand band)
 {
+    // The field's own colours, whatever band it showed before.
+    const QPalette own = QApplication::palette(edIMC);
     QColor colour;
     switch (band) {
     case BmiBand::Yellow:
@@ -61,8 +64,7 @@ void TForm1::ShowBmiBand(BmiBand band)
         colour = QColor(128, 128, 0);
         break;
     case BmiBand::Normal:
-        // The field's own colour, whatever band it showed before.
-        colour = QApplication::palette(edIMC).color(QPalette::Base);
+        colour = own.color(QPalette::Base);
         break;
     case BmiBand::Red:
         colour = QColor(255, 0, 0);
@@ -74,8 +76,13 @@ void TForm1::ShowBmiBand(BmiBand band)
         colour = QColor(255, 0, 255);
         break;
     }
+    // The text colour goes with the band: the theme's own where it reads on the band, else
+    // black or white, so that a dark theme's light text never sits on yellow.
+    const QColor text = band == BmiBand::Normal ? own.color(QPalette::Text)
+                                                : ReadableTextColour(colour, own.color(QPalette::Text));
     QPalette palette = edIMC->palette();
     palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text, text);
     edIMC->setPalette(palette);
 }
 

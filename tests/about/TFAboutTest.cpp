@@ -3,6 +3,7 @@
 #include "FixedMemoryStatus.h"
 #include "TFAbout.h"
 #include "TLine.h"
+#include "TextContrast.h"
 #include "QStringPrinter.h"
 
 #include <QApplication>
@@ -87,6 +88,24 @@ TEST_F(TFAboutTest, UsesTheDialogFontAndABoldProductName)
     EXPECT_EQ(Control("Label2")->font().pixelSize(), 11);
     EXPECT_EQ(Control("Label1")->font().pixelSize(), 13);
     EXPECT_TRUE(Control("Label1")->font().bold());
+}
+
+// Black text as on a classic grey dialog; on a dark theme's window a light one that reads.
+TEST(TFAboutColours, TextIsBlackOnALightThemeAndReadableOnADarkOne)
+{
+    const QPalette before = QApplication::palette();
+    FixedMemoryStatus memory{536870912, 37};
+    {
+        TFAbout light(memory);
+        EXPECT_EQ(light.palette().color(QPalette::WindowText).name(), QColor(Qt::black).name());
+    }
+    QApplication::setPalette(QPalette(QColor(0x35, 0x35, 0x35)));
+    {
+        TFAbout dark(memory);
+        EXPECT_GE(ContrastRatio(dark.palette().color(QPalette::Window), dark.palette().color(QPalette::WindowText)),
+                  kReadableContrast);
+    }
+    QApplication::setPalette(before);
 }
 
 TEST_F(TFAboutTest, ShowsBannerAndApplicationIcon)

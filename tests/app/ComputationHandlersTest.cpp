@@ -2,6 +2,7 @@
 // they write, in which fields, and what a failure leaves as it was.
 
 #include "HandlersFixture.h"
+#include "TextContrast.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -56,26 +57,42 @@ TEST_F(InitialStatusWindow, InitialWeightIsCopiedAsTyped)
     EXPECT_EQ(Text("aledPesee9"), "49,5");
 }
 
-TEST_F(InitialStatusWindow, BmiBandsColourTheBmiField)
+TEST_F(InitialStatusWindow, BmiBandsColourTheBmiFieldReadablyOnLightAndDarkThemes)
 {
-    // Run one after the other on the same field, so each band also replaces the previous colour.
-    const struct {
-        const char* weight;
-        QString bmi;
-        QColor colour; // invalid: the window's own colour
-    } bands[] = {
-        {"60", "15", QColor(255, 255, 0)}, {"76", "19", QColor(128, 128, 0)}, {"120", "30", QColor(255, 0, 0)},
-        {"100", "25", QColor()},           {"160", "40", QColor(128, 0, 128)}, {"161", "40,25", QColor(255, 0, 255)},
-        {"80", "20", QColor()},
-    };
-    for (const auto& band : bands) {
-        SCOPED_TRACE(band.weight);
-        Enter("40", "2", band.weight);
-        Run([&] { form->tlbtnDonneesClick(); });
-        EXPECT_EQ(Text("edIMC"), band.bmi);
-        const QColor expected = band.colour.isValid() ? band.colour : WindowColour();
-        EXPECT_EQ(BmiColour().name(), expected.name());
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    const QPalette before = QApplication::palette();
+    for (const QPalette& theme : {before, dark}) {
+        SCOPED_TRACE(theme.color(QPalette::Base).name().toStdString());
+        QApplication::setPalette(theme);
+        Create();
+        // Run one after the other on the same field, so each band also replaces the previous colours.
+        const struct {
+            const char* weight;
+            QString bmi;
+            QColor colour; // invalid: the window's own colour
+        } bands[] = {
+            {"60", "15", QColor(255, 255, 0)}, {"76", "19", QColor(128, 128, 0)}, {"120", "30", QColor(255, 0, 0)},
+            {"100", "25", QColor()},           {"160", "40", QColor(128, 0, 128)}, {"161", "40,25", QColor(255, 0, 255)},
+            {"80", "20", QColor()},
+        };
+        for (const auto& band : bands) {
+            SCOPED_TRACE(band.weight);
+            Enter("40", "2", band.weight);
+            Run([&] { form->tlbtnDonneesClick(); });
+            EXPECT_EQ(Text("edIMC"), band.bmi);
+            const QColor expected = band.colour.isValid() ? band.colour : WindowColour();
+            EXPECT_EQ(BmiColour().name(), expected.name());
+            const QColor text = Field("edIMC")->palette().color(QPalette::Text);
+            if (band.colour.isValid())
+                EXPECT_GE(ContrastRatio(BmiColour(), text), kReadableContrast) << text.name().toStdString();
+            else
+                EXPECT_EQ(text.name(), theme.color(QPalette::Text).name()) << "the theme's own text again";
+        }
     }
+    QApplication::setPalette(before);
 }
 
 struct StatusFailure {

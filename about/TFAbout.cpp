@@ -59,9 +59,8 @@ void TFAbout::BuildControls()
     InitKelmoraResources();
 
     Image1 = PlaceLabel(this, "Image1", -4, -4);
-    const QPixmap banner(QStringLiteral(":/about/banner.png"));
-    Image1->setPixmap(banner);
-    Image1->resize(banner.isNull() ? QSize(298, 81) : banner.size());
+    Image1->setPixmap(AboutBanner(devicePixelRatioF()));
+    Image1->resize(298, 81);
 
     FImage = PlaceLabel(this, "FImage", 23, 95);
     FImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -109,7 +108,7 @@ void TFAbout::FormCreate(const MemoryStatusSource& memory)
 {
     const QIcon icon = QApplication::windowIcon();
     if (!icon.isNull())
-        FImage->setPixmap(icon.pixmap(32, 32));
+        FImage->setPixmap(icon.pixmap(QSize(32, 32), devicePixelRatioF()));
 
     QApplication::beep();
 

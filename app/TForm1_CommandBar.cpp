@@ -65,7 +65,7 @@ void TForm1::BuildCommands()
         auto* action = new QAction(command.caption, this);
         action->setObjectName(QLatin1String(command.menuItem));
         if (command.image >= 0)
-            action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.png").arg(command.image)));
+            action->setIcon(ToolBarIcon(command.image));
         action->setToolTip(command.hint.isEmpty() ? QString(command.caption).remove(QLatin1Char('&')) : command.hint);
         action->setIconVisibleInMenu(false);
         const auto handler = command.handler;

@@ -1,10 +1,23 @@
 #include "KelmoraResources.h"
 
+#include <iterator>
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterKelmoraResources()
 {
     Q_INIT_RESOURCE(kelmora);
 }
+
+namespace {
+
+// The densities the pictures are drawn for, with their file name suffixes.
+struct Density {
+    qreal ratio;
+    const char* suffix;
+};
+constexpr Density kDensities[] = {{1, ""}, {1.5, "@1.5x"}, {2, "@2x"}};
+
+} // namespace
 
 void InitKelmoraResources()
 {
@@ -16,8 +29,35 @@ QIcon KelmoraIcon()
 {
     InitKelmoraResources();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/kelmora-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/kelmora-32.png"), QSize(32, 32));
+    for (int size : {16, 24, 32, 64, 72, 96})
+        icon.addFile(QStringLiteral(":/icons/kelmora-%1.png").arg(size), QSize(size, size));
     icon.addFile(QStringLiteral(":/icons/kelmora.png"), QSize(48, 48));
     return icon;
+}
+
+QIcon ToolBarIcon(int index)
+{
+    InitKelmoraResources();
+    QIcon icon;
+    for (const Density& density : kDensities) {
+        const int size = qRound(16 * density.ratio);
+        icon.addFile(QStringLiteral(":/toolbar/%1%2.png").arg(index).arg(QLatin1String(density.suffix)),
+                     QSize(size, size));
+    }
+    return icon;
+}
+
+QPixmap AboutBanner(qreal devicePixelRatio)
+{
+    InitKelmoraResources();
+    const Density* chosen = &kDensities[std::size(kDensities) - 1];
+    for (const Density& density : kDensities) {
+        if (density.ratio >= devicePixelRatio) {
+            chosen = &density;
+            break;
+        }
+    }
+    QPixmap banner(QStringLiteral(":/about/banner%1.png").arg(QLatin1String(chosen->suffix)));
+    banner.setDevicePixelRatio(chosen->ratio);
+    return banner;
 }

@@ -1,7 +1,9 @@
 # Installation as a portable program: the program keeps its settings file beside
 # itself, so everything goes flat into one folder that its user can write
-# (default ~/.local/opt/kelmora, see the Makefile), with a desktop entry in the
-# user's applications folder so that the desktop's menu offers it.
+# (default ~/.local/opt/kelmora, see the Makefile). What the desktop reads goes into the
+# user's data folder ($XDG_DATA_HOME, else ~/.local/share) in the layout desktops look in:
+# the desktop entry in applications/, the icon in the hicolor icon theme and the AppStream
+# metainfo in metainfo/.
 
 set_target_properties(kelmora PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS kelmora kelmoradll draventograph
@@ -10,13 +12,33 @@ install(TARGETS kelmora kelmoradll draventograph
 install(FILES ${KELMORA_OUTPUT_DIR}/Kelmora.html DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/pictures/kelmora-48.png DESTINATION . RENAME kelmora.png)
 
-# The desktop entry names the installed program by its full path, known only at install time.
+# Software centres need the screenshots at a web address: the folder where docs/ is
+# published, e.g. https://example.org/kelmora/docs. Without one the metainfo has none.
+set(KELMORA_SCREENSHOT_URL "" CACHE STRING "Web folder holding the screenshots of docs/")
+include(${CMAKE_CURRENT_LIST_DIR}/Metainfo.cmake)
+kelmora_configure_metainfo("${KELMORA_SCREENSHOT_URL}" ${CMAKE_BINARY_DIR}/fr.merlonne.kelmora.metainfo.xml)
+
+install(CODE "
+  set(kelmora_pictures [==[${PROJECT_SOURCE_DIR}/resources/pictures]==])
+  set(kelmora_metainfo [==[${CMAKE_BINARY_DIR}/fr.merlonne.kelmora.metainfo.xml]==])
+")
 install(CODE [[
   if(DEFINED ENV{XDG_DATA_HOME} AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
-    set(applications "$ENV{XDG_DATA_HOME}/applications")
+    set(data "$ENV{XDG_DATA_HOME}")
   else()
-    set(applications "$ENV{HOME}/.local/share/applications")
+    set(data "$ENV{HOME}/.local/share")
   endif()
+
+  # The icon in the sizes of the hicolor theme, and its vector drawing.
+  foreach(size 16 22 24 32 48 64 128 256)
+    file(INSTALL DESTINATION "${data}/icons/hicolor/${size}x${size}/apps" TYPE FILE
+         RENAME kelmora.png FILES "${kelmora_pictures}/kelmora-${size}.png")
+  endforeach()
+  file(INSTALL DESTINATION "${data}/icons/hicolor/scalable/apps" TYPE FILE FILES "${kelmora_pictures}/kelmora.svg")
+  file(INSTALL DESTINATION "${data}/metainfo" TYPE FILE FILES "${kelmora_metainfo}")
+
+  # The desktop entry names the installed program by its full path, known only at install time.
+  set(applications "${data}/applications")
   set(entry "${applications}/kelmora.desktop")
   file(REAL_PATH "${CMAKE_INSTALL_PREFIX}" prefix)
   string(REPLACE "\"" "\\\"" quoted "${prefix}/kelmora")
@@ -29,7 +51,7 @@ Name=Kelmora
 GenericName=Suivi du poids
 Comment=Suivez votre poids pendant un régime : statut initial, pesées hebdomadaires et courbe
 Exec=\"${quoted}\"
-Icon=${prefix}/kelmora.png
+Icon=kelmora
 Terminal=false
 Categories=Utility;
 Keywords=poids;régime;IMC;santé;

@@ -5,17 +5,7 @@
 # that the close saved the file back. Then uninstalls and checks that only the settings file stays.
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-# The install records its files in the build folder; keep the record of a real installation.
-manifest="$build/install_manifest.txt"
-[ -f "$manifest" ] && cp "$manifest" "$work/manifest.saved"
-restore() {
-  if [ -f "$work/manifest.saved" ]; then cp "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
-  rm -rf "$work"
-}
-trap restore EXIT
-prefix="$work/opt/Kelmora app"
-export XDG_DATA_HOME="$work/share"
+source "$(dirname "$0")/TemporaryInstall.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in kelmora libkelmoradll.so libdraventograph.so Kelmora.html kelmora.png; do

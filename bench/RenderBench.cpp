@@ -1,34 +1,44 @@
-// Render speed of the chart component against a floor: the same primitives drawn straight
-// with QPainter, replayed from a recording of the same render, in the same run.
+// Render speed of the chart component against an independent floor, in one process.
+//
+// The floor (RenderFloor.h) draws the same chart straight with QPainter: one drawLine per
+// segment, one drawPolygon per marker, the axes, grid and labels, written without any code of
+// the component. Each benchmark runs rounds; in each round a batch of renders and a batch of
+// floor drawings are timed one after the other, the order alternating from round to round, so
+// that a change of load on the machine falls on both. A render counts until its pixels are in
+// the picture (Picture()). Times are the thread's CPU time; the ratio of each round is kept and
+// the median and range over the rounds are printed.
 #include "DraventoGraph.h"
-#include "QtCanvas.h"
-#include "RecordingCanvas.h"
+#include "RenderFloor.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
+constexpr int kRounds = 21;
+
 std::unique_ptr<QTemporaryDir> gSchemeDir;
 
+// A full colour-scheme file: every slot named, as a designer's file would be.
 QString SchemeFile()
 {
     if (!gSchemeDir) {
         gSchemeDir = std::make_unique<QTemporaryDir>();
         QFile file(gSchemeDir->filePath(QStringLiteral("RAVUZOZ.INI")));
         if (file.open(QIODevice::WriteOnly)) {
-            // A full scheme: every slot named, as a designer's file would be.
             QByteArray text = "[Scheme1]\r\n";
             const char* names[] = {"clNavy", "clPurple", "clTeal", "clRed", "clBlue", "$00336699", "16744448"};
             for (int slot = -2; slot <= 100; ++slot)
@@ -52,10 +62,34 @@ public:
     void ShowMessage(const QString&) override {}
 };
 
-enum class Graph { WeightCurve, Full100x100 };
+enum class Data { WeightCurve, Full100x100 };
 
-// A control of 329 x 241 holding `which`, drawn as type 7.
-std::unique_ptr<TDraventoGraph> MakeGraph(Graph which, const QString& schemeFile, SilentDialogs& dialogs)
+double SampleValue(Data which, int s, int p)
+{
+    static const double weights[] = {75.5, 74.8, 74.0, 73.1, 72.9, 72.0, 71.4, 70.8, 70.1};
+    if (which == Data::WeightCurve)
+        return s == 1 ? 64.0 : s == 3 ? 79.0 : weights[p - 1];
+    return 50.0 + 40.0 * std::sin(s * 0.3 + p * 0.1);
+}
+
+int SeriesOf(Data which) { return which == Data::WeightCurve ? 3 : 100; }
+int PointsOf(Data which) { return which == Data::WeightCurve ? 9 : 100; }
+
+// What the main window does to show a curve: fill, scale, draw as lines with markers.
+void FeedCurve(TDraventoGraph& graph, Data which)
+{
+    graph.ClearGraph();
+    for (int s = 1; s <= SeriesOf(which); ++s)
+        for (int p = 1; p <= PointsOf(which); ++p)
+            graph.SetValue(s, p, SampleValue(which, s, p));
+    graph.SetHeader(QStringLiteral("Jean Dupont"));
+    graph.SetShowLegend(false);
+    graph.AutoScale();
+    graph.DrawPresetLineGraph();
+}
+
+// A control of 329 x 241 as the main window sets it up, holding `which` drawn as type 7.
+std::unique_ptr<TDraventoGraph> MakeGraph(Data which, const QString& schemeFile, SilentDialogs& dialogs)
 {
     auto graph = std::make_unique<TDraventoGraph>();
     graph->SetDialogs(&dialogs);
@@ -66,161 +100,146 @@ std::unique_ptr<TDraventoGraph> MakeGraph(Graph which, const QString& schemeFile
     graph->SetAxisFontSize(6);
     graph->resize(329, 241);
     graph->ResizeGraph();
-    graph->ClearGraph();
-    if (which == Graph::WeightCurve) {
-        const double weights[] = {75.5, 74.8, 74.0, 73.1, 72.9, 72.0, 71.4, 70.8, 70.1};
-        for (int p = 1; p <= 9; ++p) {
-            graph->SetValue(1, p, 64.0);
-            graph->SetValue(2, p, weights[p - 1]);
-            graph->SetValue(3, p, 79.0);
-        }
-    } else {
-        for (int s = 1; s <= 100; ++s)
-            for (int p = 1; p <= 100; ++p)
-                graph->SetValue(s, p, 50.0 + 40.0 * std::sin(s * 0.3 + p * 0.1));
-    }
-    graph->SetHeader(QStringLiteral("Jean Dupont"));
-    graph->SetShowLegend(false);
-    graph->AutoScale();
-    graph->DrawPresetLineGraph();
+    FeedCurve(*graph, which);
     return graph;
 }
 
-// Records a render with the text metrics of the real canvas, so the replay draws the same pixels.
-class MeasuredRecorder : public RecordingCanvas {
-public:
-    explicit MeasuredRecorder(QImage* device) : measure_(device) {}
-    void SetFont(const QString& name, int pointSize, const QColor& color) override
-    {
-        RecordingCanvas::SetFont(name, pointSize, color);
-        measure_.SetFont(name, pointSize, color);
-    }
-    int TextWidth(const QString& text) override { return measure_.TextWidth(text); }
-    int TextHeight(const QString& text) override { return measure_.TextHeight(text); }
-
-private:
-    QtCanvas measure_;
-};
-
-// The floor: the recorded calls as plain QPainter operations, with fonts, pens and text
-// cells prepared beforehand.
-class Replay {
-public:
-    Replay(const std::vector<CanvasCall>& calls, QImage& image) : calls_(calls)
-    {
-        for (const CanvasCall& call : calls_)
-            if (call.op == QStringLiteral("SetFont") && !fonts_.count(call.state.fontSize)) {
-                QFont font(call.state.fontName);
-                font.setPixelSize(QtCanvas::FontPixelSize(call.state.fontSize, image.logicalDpiY()));
-                font.setStyleStrategy(QFont::NoAntialias);
-                fonts_.emplace(call.state.fontSize, font);
-            }
-    }
-    void Draw(QImage& image) const
-    {
-        QPainter p(&image);
-        QFontMetrics metrics(p.font());
-        for (const CanvasCall& call : calls_) {
-            const CanvasState& st = call.state;
-            const auto& a = call.args;
-            if (call.op == QStringLiteral("SetFont")) {
-                p.setFont(fonts_.at(st.fontSize));
-                metrics = QFontMetrics(p.font(), &image);
-            } else if (call.op == QStringLiteral("LineTo")) {
-                QPen pen(st.penColor, std::max(1, st.penWidth));
-                if (st.penWidth > 1) {
-                    pen.setCapStyle(Qt::RoundCap);
-                    pen.setJoinStyle(Qt::RoundJoin);
-                } else {
-                    pen.setCosmetic(true);
-                    pen.setCapStyle(Qt::FlatCap);
-                }
-                if (st.penStyle == PenStyle::Dot) {
-                    pen.setDashPattern({3, 3});
-                    p.setBackgroundMode(Qt::OpaqueMode);
-                    p.setBackground(st.brushColor);
-                } else {
-                    p.setBackgroundMode(Qt::TransparentMode);
-                }
-                p.setPen(pen);
-                p.drawLine(a[0], a[1], a[2], a[3]);
-            } else if (call.op == QStringLiteral("TextOut")) {
-                p.fillRect(QRect(a[0], a[1], metrics.horizontalAdvance(call.text), metrics.height()), st.brushColor);
-                p.setPen(st.fontColor);
-                p.drawText(a[0], a[1] + metrics.ascent(), call.text);
-            } else if (call.op == QStringLiteral("Rectangle")) {
-                const QRect box = QRect(QPoint(a[0], a[1]), QPoint(a[2], a[3])).normalized().adjusted(0, 0, -1, -1);
-                p.fillRect(box, st.penColor);
-                p.fillRect(box.adjusted(1, 1, -1, -1), st.brushColor);
-            } else if (call.op == QStringLiteral("Polygon")) {
-                p.setPen(QPen(st.penColor, 1));
-                p.setBrush(st.brushColor);
-                const QPoint points[4] = {{a[0], a[1]}, {a[2], a[3]}, {a[4], a[5]}, {a[6], a[7]}};
-                p.drawPolygon(points, 4);
-            }
-        }
-    }
-
-private:
-    std::vector<CanvasCall> calls_;
-    std::map<int, QFont> fonts_;
-};
-
-void BM_Render(benchmark::State& state, Graph which, bool withScheme)
+// The same chart as plain numbers for the floor.
+FloorChart FloorOf(const TDraventoGraph& graph, Data which)
 {
-    SilentDialogs dialogs;
-    auto graph = MakeGraph(which, withScheme ? SchemeFile() : NoSchemeFile(), dialogs);
-    for (auto _ : state)
-        graph->DrawGraph();
-    benchmark::DoNotOptimize(graph->Picture().constBits());
+    static const QColor colors[] = {QColor(0, 255, 0), QColor(0, 0, 255),   QColor(255, 0, 0),
+                                    QColor(0, 128, 0), QColor(128, 0, 0),   QColor(128, 128, 0),
+                                    QColor(192, 192, 192), QColor(0, 128, 128), QColor(0, 0, 0),
+                                    QColor(0, 255, 255)};
+    const GraphData& d = graph.Data();
+    FloorChart c;
+    c.plotLeft = d.PlotLeft;
+    c.plotTop = d.PlotTop;
+    c.plotWidth = d.PlotWidth;
+    c.plotHeight = d.PlotHeight;
+    c.stepCount = d.YLegendCount;
+    c.yStep = d.YStep;
+    c.seriesCount = SeriesOf(which);
+    c.pointCount = PointsOf(which);
+    for (int s = 1; s <= c.seriesCount; ++s) {
+        c.seriesColors.push_back(s <= 10 ? colors[s - 1] : QColor(136, 136, 136));
+        for (int p = 1; p <= c.pointCount; ++p)
+            c.values.push_back(SampleValue(which, s, p));
+    }
+    c.header = QStringLiteral("Jean Dupont");
+    c.headerPixels = 13;
+    c.labelPixels = 8;
+    return c;
 }
 
-void BM_Floor(benchmark::State& state, Graph which)
+double ThreadCpuSeconds()
 {
-    SilentDialogs dialogs;
-    auto graph = MakeGraph(which, NoSchemeFile(), dialogs);
-    QImage image(329, 241, QImage::Format_RGB32);
-    MeasuredRecorder recorder(&image);
-    graph->SetPictureCanvas(&recorder);
-    graph->DrawGraph();
-    const Replay replay(recorder.Calls(), image);
-    state.counters["calls"] = static_cast<double>(recorder.Calls().size());
-    for (auto _ : state)
-        replay.Draw(image);
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Seconds of CPU time per call of `work`, over `times` calls.
+double TimePerCall(const std::function<void()>& work, int times)
+{
+    const double start = ThreadCpuSeconds();
+    for (int i = 0; i < times; ++i)
+        work();
+    return (ThreadCpuSeconds() - start) / times;
+}
+
+struct Summary {
+    double renderUs = 0, floorUs = 0, ratio = 0, ratioMin = 0, ratioMax = 0;
+};
+std::map<std::string, Summary> gResults;
+std::vector<std::string> gOrder;
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// Rounds of `measured` against `floor`; each round times a batch of each, in alternating order.
+void CompareWithFloor(benchmark::State& state, const std::string& name, const std::function<void()>& measured,
+                      const std::function<void()>& floor)
+{
+    measured();
+    floor();
+    // Batches of about 10 ms of the measured work.
+    const double once = TimePerCall(measured, 3);
+    const int batch = std::clamp(int(0.010 / std::max(once, 1e-7)), 1, 2000);
+    std::vector<double> renderTimes, floorTimes, ratios;
+    bool measuredFirst = true;
+    for (auto _ : state) {
+        double r, f;
+        if (measuredFirst) {
+            r = TimePerCall(measured, batch);
+            f = TimePerCall(floor, batch);
+        } else {
+            f = TimePerCall(floor, batch);
+            r = TimePerCall(measured, batch);
+        }
+        measuredFirst = !measuredFirst;
+        state.SetIterationTime(r);
+        renderTimes.push_back(r * 1e6);
+        floorTimes.push_back(f * 1e6);
+        ratios.push_back(r / f);
+    }
+    Summary summary{Median(renderTimes), Median(floorTimes), Median(ratios),
+                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end())};
+    state.counters["floor_us"] = summary.floorUs;
+    state.counters["ratio"] = summary.ratio;
+    state.counters["batch"] = batch;
+    if (!gResults.count(name))
+        gOrder.push_back(name);
+    gResults[name] = summary;
+}
+
+// One render until its pixels are in the picture.
+void RenderOnce(TDraventoGraph& graph)
+{
+    graph.DrawGraph();
+    benchmark::DoNotOptimize(graph.Picture().constBits());
+}
+
+// A whole curve update, as the main window runs it, until its pixels are in the picture.
+void CurveUpdateOnce(TDraventoGraph& graph, Data which)
+{
+    FeedCurve(graph, which);
+    benchmark::DoNotOptimize(graph.Picture().constBits());
+}
+
+void FloorOnce(QImage& image, const FloorChart& chart)
+{
+    DrawFloorChart(image, chart);
     benchmark::DoNotOptimize(image.constBits());
 }
 
-// Render and floor alternate, repeated, so that both meet the same machine load.
-BENCHMARK_CAPTURE(BM_Render, WeightCurve, Graph::WeightCurve, false)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_Render, WeightCurve_SchemeFile, Graph::WeightCurve, true)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_Floor, WeightCurve, Graph::WeightCurve)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_Render, Full100x100, Graph::Full100x100, false)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_Render, Full100x100_SchemeFile, Graph::Full100x100, true)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_Floor, Full100x100, Graph::Full100x100)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+enum class Work { Render, CurveUpdate };
 
-// Console output as usual, plus the CPU time of every repetition kept for the ratio table
-// (CPU time, as the machine may be shared with other work).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                samples[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // Median CPU time per benchmark.
-    std::map<std::string, double> Medians() const
-    {
-        std::map<std::string, double> medians;
-        for (auto [name, values] : samples) {
-            std::sort(values.begin(), values.end());
-            medians[name] = values[values.size() / 2];
-        }
-        return medians;
-    }
-    std::map<std::string, std::vector<double>> samples;
-};
+void BM_AgainstFloor(benchmark::State& state, const char* name, Work work, Data which, bool withScheme)
+{
+    SilentDialogs dialogs;
+    auto graph = MakeGraph(which, withScheme ? SchemeFile() : NoSchemeFile(), dialogs);
+    const FloorChart chart = FloorOf(*graph, which);
+    QImage floorImage(graph->Picture().size(), QImage::Format_RGB32);
+    TDraventoGraph& g = *graph;
+    const std::function<void()> measured = work == Work::Render ? std::function<void()>([&g] { RenderOnce(g); })
+                                                                : std::function<void()>([&g, which] { CurveUpdateOnce(g, which); });
+    CompareWithFloor(state, name, measured, [&] { FloorOnce(floorImage, chart); });
+}
+
+BENCHMARK_CAPTURE(BM_AgainstFloor, render_100x100_type7, "render_100x100_type7", Work::Render, Data::Full100x100, false)
+    ->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AgainstFloor, render_100x100_scheme_file, "render_100x100_scheme_file", Work::Render,
+                  Data::Full100x100, true)
+    ->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AgainstFloor, render_3x9_weight_curve, "render_3x9_weight_curve", Work::Render,
+                  Data::WeightCurve, false)
+    ->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AgainstFloor, curve_update_3x9, "curve_update_3x9", Work::CurveUpdate, Data::WeightCurve, false)
+    ->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -230,20 +249,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::map<std::string, double> times = reporter.Medians();
-    std::printf("\n%-40s %12s %12s %8s\n", "render (median CPU time)", "render (us)", "floor (us)", "ratio");
-    for (const char* graph : {"WeightCurve", "Full100x100"}) {
-        const auto floor = times.find(std::string("BM_Floor/") + graph);
-        for (const char* variant : {"", "_SchemeFile"}) {
-            const auto render = times.find(std::string("BM_Render/") + graph + variant);
-            if (render == times.end() || floor == times.end())
-                continue;
-            std::printf("%-40s %12.1f %12.1f %8.2f\n", render->first.c_str(), render->second, floor->second,
-                        render->second / floor->second);
-        }
-    }
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\n%-32s %10s %10s\n", "ratio range over rounds", "lowest", "highest");
+    for (const std::string& name : gOrder)
+        std::printf("%-32s %10.2f %10.2f\n", name.c_str(), gResults[name].ratioMin, gResults[name].ratioMax);
+    std::printf("\n%-32s %12s %12s %8s\n", "render (median CPU us per call)", "measured", "floor", "ratio");
+    for (const std::string& name : gOrder)
+        std::printf("%-32s %12.1f %12.1f %8.2f\n", name.c_str(), gResults[name].renderUs, gResults[name].floorUs,
+                    gResults[name].ratio);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The control itself: creation, picture, active canvas, dialogs and painting.
 #include "DraventoGraph.h"
 
+#include "DeferredCanvas.h"
 #include "QtCanvas.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@ const QColor kNavy(0, 0, 128);
 TDraventoGraph::TDraventoGraph(QWidget* owner)
     : QWidget(owner),  // 1. the image control
       pictureCanvas_(std::make_unique<QtCanvas>(&picture_)),
+      pictureCalls_(std::make_unique<DeferredCanvas>(*pictureCanvas_, picture_)),
       ownDialogs_(std::make_unique<QtGraphDialogs>(this))
 {
     // 2. FBitmap (empty), FData and FValues are members.
@@ -80,7 +82,19 @@ TDraventoGraph::TDraventoGraph(QWidget* owner)
 
 TDraventoGraph::~TDraventoGraph()
 {
+    pictureCalls_->Discard();
     pictureCanvas_->Finish();
+}
+
+const QImage& TDraventoGraph::Picture() const
+{
+    DrawPendingPicture();
+    return picture_;
+}
+
+void TDraventoGraph::DrawPendingPicture() const
+{
+    pictureCalls_->Draw();
 }
 
 double TDraventoGraph::Value(int series, int point) const
@@ -129,7 +143,7 @@ Canvas& TDraventoGraph::ActiveCanvas()
     if (canvasOverride_)
         return *canvasOverride_;
     EnsurePicture();
-    return *pictureCanvas_;
+    return *pictureCalls_;
 }
 
 GraphStyle TDraventoGraph::CurrentStyle() const
@@ -165,6 +179,7 @@ TDraventoGraph::DrawingSession::~DrawingSession()
 
 void TDraventoGraph::paintEvent(QPaintEvent*)
 {
+    DrawPendingPicture();
     if (picture_.isNull())
         return;
     const QImage* shown = &picture_;

@@ -12,8 +12,10 @@
 //   -> DrawAxes -> DrawXLabelsAndLegends -> DrawHeader -> DrawXAxisHeader (GraphFrame.cpp)
 //   -> one switch on GraphType to the type's drawing (DrawLineGraphs.cpp, ...).
 // Each drawing receives one RenderContext: primitives, record, values, settings, frame.
-// The session ends by releasing the canvas; paintEvent shows the picture, stretched or
-// transparent as the control is set.
+// On screen the active canvas is a DeferredCanvas: it measures texts at once but keeps the
+// drawing calls, and drops those that a later render's full erase hides. They reach the
+// picture at the next look: paintEvent, Picture() (clipboard, tests), a resize discards them.
+// paintEvent shows the picture, stretched or transparent as the control is set.
 //
 // Mouse (GraphMouse.cpp): a press above or below the plot opens the header's input box and
 // renders; a press in the plot draws the value box (ValueInfoBox.cpp) in a session of its own,
@@ -36,6 +38,7 @@
 
 #include <memory>
 
+class DeferredCanvas;
 class QPrinter;
 class QtCanvas;
 
@@ -151,8 +154,8 @@ public:
     GraphData& Data() { return FData; }
     // Value of series s at point p; 0 outside 1..100.
     double Value(int series, int point) const;
-    // The picture the control shows.
-    const QImage& Picture() const { return picture_; }
+    // The picture the control shows, with everything drawn so far.
+    const QImage& Picture() const;
     // True while negative data is present (FHasNegative).
     bool HasNegative() const { return FHasNegative; }
     // True while a render goes to the printer (FPrinting).
@@ -213,6 +216,8 @@ private:
 
     // The picture, created at the control's size when something draws before ResizeGraph.
     QImage& EnsurePicture();
+    // Draws on the picture what the renders since the last look have kept for it.
+    void DrawPendingPicture() const;
     void PictureChanged();
 
     // Published property fields.
@@ -252,9 +257,11 @@ private:
     std::int32_t FInfoSeries = 0;
     std::int32_t FSavedYLegendCount = 10;
 
-    // The picture shown, its canvas, and the platform side of the control.
+    // The picture shown, its canvas, the canvas the renders draw on (which keeps their calls
+    // until somebody looks at the picture), and the platform side of the control.
     QImage picture_;
     std::unique_ptr<QtCanvas> pictureCanvas_;
+    std::unique_ptr<DeferredCanvas> pictureCalls_;
     Canvas* canvasOverride_ = nullptr;
     Canvas* printerCanvas_ = nullptr;
     std::unique_ptr<GraphDialogs> ownDialogs_;

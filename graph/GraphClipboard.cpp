@@ -6,5 +6,5 @@
 
 void TDraventoGraph::CopyGraphToClipboard()
 {
-    QGuiApplication::clipboard()->setImage(picture_);
+    QGuiApplication::clipboard()->setImage(Picture());
 }

@@ -1,6 +1,7 @@
 // The operations through which a program fills and shapes the graph.
 #include "DraventoGraph.h"
 
+#include "DeferredCanvas.h"
 #include "GraphRenderers.h"
 #include "QtCanvas.h"
 
@@ -56,6 +57,8 @@ void TDraventoGraph::ComputeAverages()
 
 void TDraventoGraph::ResizeGraph()
 {
+    // Whatever the renders kept for the old picture can no longer be seen.
+    pictureCalls_->Discard();
     pictureCanvas_->Finish();
     FBitmap = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
     FBitmap.fill(Qt::white);

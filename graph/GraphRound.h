@@ -19,7 +19,9 @@ inline int RoundToInt(long double x)
     constexpr long double limit = 16777216.0L;
     if (std::isnan(x))
         return 0;
-    const long double r = std::nearbyintl(x);
+    // rintl rounds as nearbyintl in the default rounding mode, without saving and restoring
+    // the floating-point environment around it (the inexact flag is never read here).
+    const long double r = std::rintl(x);
     if (r > limit)
         return static_cast<int>(limit);
     if (r < -limit)

@@ -1,6 +1,7 @@
 #include "QtCanvas.h"
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPen>
@@ -24,6 +25,12 @@ double RadialAngle(const QRectF& ellipse, QPoint p)
     const QPointF c = ellipse.center();
     return std::atan2((c.y() - p.y()) * ellipse.width(), (p.x() - c.x()) * ellipse.height()) * 180.0 /
            std::numbers::pi;
+}
+
+// A colour that covers what lies below it.
+bool Opaque(const QColor& color)
+{
+    return color.isValid() && color.alpha() == 255;
 }
 
 } // namespace
@@ -65,28 +72,22 @@ void QtCanvas::SetFontColor(const QColor& color)
 void QtCanvas::SetBrushColor(const QColor& color)
 {
     if (color != state_.brushColor)
-        painterBrushDirty_ = painterPenDirty_ = true;  // the brush colour also fills the dot gaps
+        painterBrushDirty_ = true;
     Canvas::SetBrushColor(color);
 }
 
 void QtCanvas::SetPenColor(const QColor& color)
 {
-    if (color != state_.penColor)
-        painterPenDirty_ = true;
     Canvas::SetPenColor(color);
 }
 
 void QtCanvas::SetPenWidth(int width)
 {
-    if (width != state_.penWidth)
-        painterPenDirty_ = true;
     Canvas::SetPenWidth(width);
 }
 
 void QtCanvas::SetPenStyle(PenStyle style)
 {
-    if (style != state_.penStyle)
-        painterPenDirty_ = true;
     Canvas::SetPenStyle(style);
 }
 
@@ -95,37 +96,68 @@ QPainter& QtCanvas::Painter()
     if (!painter_) {
         ownPainter_ = std::make_unique<QPainter>(device_);
         painter_ = ownPainter_.get();
-        painterPenDirty_ = painterBrushDirty_ = painterFontDirty_ = true;
+        painterPenValid_ = false;
+        painterBrushDirty_ = painterFontDirty_ = true;
     }
+    if (!bits_)
+        FindRasterBits();
     return *painter_;
+}
+
+void QtCanvas::FindRasterBits()
+{
+    if (device_->devType() != QInternal::Image || !painter_->isActive())
+        return;
+    auto* image = static_cast<QImage*>(device_);
+    const bool plain32 = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+    if (!plain32 || !painter_->deviceTransform().isIdentity() || painter_->hasClipping() ||
+        painter_->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return;
+    // The painter has detached the image when it began, so this writes the pixels it draws on.
+    bits_ = image->bits();
+    stride_ = image->bytesPerLine();
+    bitsRect_ = image->rect();
+}
+
+QtCanvas::FontEntry& QtCanvas::FontFor(const QString& name, int pointSize)
+{
+    for (FontEntry& entry : fonts_)
+        if (entry.size == pointSize && entry.name == name)
+            return entry;
+    QFont font(name);
+    font.setPixelSize(FontPixelSize(pointSize, device_->logicalDpiY()));
+    font.setStyleStrategy(QFont::NoAntialias);
+    return fonts_.emplace_back(FontEntry{name, pointSize, font, QFontMetrics(font, device_), {}});
 }
 
 const QFontMetrics& QtCanvas::Metrics()
 {
     if (fontDirty_ || !font_) {
-        font_ = nullptr;
-        for (FontEntry& entry : fonts_)
-            if (entry.size == state_.fontSize && entry.name == state_.fontName)
-                font_ = &entry;
-        if (!font_) {
-            QFont font(state_.fontName);
-            font.setPixelSize(FontPixelSize(state_.fontSize, device_->logicalDpiY()));
-            font.setStyleStrategy(QFont::NoAntialias);
-            fonts_.push_back(FontEntry{state_.fontName, state_.fontSize, font, QFontMetrics(font, device_), {}});
-            font_ = &fonts_.back();
-        }
+        font_ = &FontFor(state_.fontName, state_.fontSize);
         fontDirty_ = false;
         painterFontDirty_ = true;
     }
     return font_->metrics;
 }
 
+int QtCanvas::TextWidthIn(const QString& name, int pointSize, const QString& text)
+{
+    return MeasuredWidth(FontFor(name, pointSize), text);
+}
+
+int QtCanvas::TextHeightIn(const QString& name, int pointSize)
+{
+    return FontFor(name, pointSize).metrics.height();
+}
+
 void QtCanvas::ApplyLinePen()
 {
     QPainter& p = Painter();
-    if (!painterPenDirty_)
-        return;
     const int width = std::max(1, state_.penWidth);
+    const LinePen wanted{state_.penColor, width, state_.penStyle,
+                         state_.penStyle == PenStyle::Dot ? state_.brushColor : QColor()};
+    if (painterPenValid_ && wanted == painterPen_)
+        return;
     QPen pen(state_.penColor);
     if (width == 1) {
         // One pixel wide: the cosmetic stroker leaves out the last pixel with flat caps.
@@ -145,7 +177,8 @@ void QtCanvas::ApplyLinePen()
         p.setBackgroundMode(Qt::TransparentMode);
     }
     p.setPen(pen);
-    painterPenDirty_ = false;
+    painterPen_ = wanted;
+    painterPenValid_ = true;
 }
 
 void QtCanvas::ApplyShapePenAndBrush()
@@ -157,29 +190,43 @@ void QtCanvas::ApplyShapePenAndBrush()
     }
 }
 
-void QtCanvas::LineTo(int x, int y)
+bool QtCanvas::Stamp(const RasterStamp& stamp, QPoint anchor)
 {
-    ApplyLinePen();
-    painter_->drawLine(state_.penPos, QPoint(x, y));
-    state_.penPos = QPoint(x, y);
+    if (!stamp.usable || !bitsRect_.contains(stamp.bounds.translated(anchor)))
+        return false;
+    PutStamp(stamp, anchor, bits_, stride_, state_.penColor.rgba(), state_.brushColor.rgba());
+    return true;
 }
 
-int QtCanvas::MeasuredWidth(const QString& text)
+void QtCanvas::LineTo(int x, int y)
 {
-    const QFontMetrics& metrics = Metrics();
-    const auto known = font_->widths.constFind(text);
-    if (known != font_->widths.cend())
+    const QPoint from = state_.penPos;
+    state_.penPos = QPoint(x, y);
+    Painter();
+    // Thick solid lines of an opaque colour are stamped where they lie wholly in the picture.
+    if (bits_ && state_.penWidth > 1 && state_.penStyle == PenStyle::Solid && Opaque(state_.penColor) &&
+        Stamp(stamps_.Line(x - from.x(), y - from.y(), state_.penWidth), from))
+        return;
+    ApplyLinePen();
+    painter_->drawLine(from, QPoint(x, y));
+}
+
+int QtCanvas::MeasuredWidth(FontEntry& font, const QString& text)
+{
+    const auto known = font.widths.constFind(text);
+    if (known != font.widths.cend())
         return *known;
-    if (font_->widths.size() > 4096)
-        font_->widths.clear();
-    const int width = metrics.horizontalAdvance(text);
-    font_->widths.insert(text, width);
+    if (font.widths.size() > 4096)
+        font.widths.clear();
+    const int width = font.metrics.horizontalAdvance(text);
+    font.widths.insert(text, width);
     return width;
 }
 
 int QtCanvas::TextWidth(const QString& text)
 {
-    return MeasuredWidth(text);
+    Metrics();
+    return MeasuredWidth(*font_, text);
 }
 
 int QtCanvas::TextHeight(const QString&)
@@ -191,7 +238,8 @@ void QtCanvas::TextOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const int width = MeasuredWidth(text);
+    Metrics();
+    const int width = MeasuredWidth(*font_, text);
     const QFontMetrics& metrics = font_->metrics;
     QPainter& p = Painter();
     if (painterFontDirty_) {
@@ -202,7 +250,7 @@ void QtCanvas::TextOut(int x, int y, const QString& text)
     p.setPen(state_.fontColor);
     p.setBackgroundMode(Qt::TransparentMode);
     p.drawText(x, y + metrics.ascent(), text);
-    painterPenDirty_ = true;
+    painterPenValid_ = false;
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -249,6 +297,11 @@ void QtCanvas::Polygon(std::span<const QPoint> points)
 {
     if (points.empty())
         return;
+    Painter();
+    // Small polygons with a one-pixel solid outline, opaque, are stamped where they fit.
+    if (bits_ && state_.penWidth <= 1 && state_.penStyle == PenStyle::Solid && Opaque(state_.penColor) &&
+        Opaque(state_.brushColor) && Stamp(stamps_.Polygon(points), points[0]))
+        return;
     ApplyShapePenAndBrush();
     painter_->drawPolygon(points.data(), static_cast<int>(points.size()));
 }
@@ -260,5 +313,7 @@ void QtCanvas::Finish()
         ownPainter_.reset();
         painter_ = nullptr;
     }
-    painterPenDirty_ = painterBrushDirty_ = painterFontDirty_ = true;
+    bits_ = nullptr;
+    painterPenValid_ = false;
+    painterBrushDirty_ = painterFontDirty_ = true;
 }

@@ -2,13 +2,15 @@
 // The canvas drawn with QPainter, on the component's picture or on a printer page.
 
 #include "Canvas.h"
+#include "RasterStamps.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
 
+#include <cstdint>
+#include <deque>
 #include <memory>
-#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -41,21 +43,30 @@ public:
     void Polygon(std::span<const QPoint> points) override;
     void Finish() override;
 
+    // Text width and height in font `name` of `pointSize` points, whatever font is selected.
+    int TextWidthIn(const QString& name, int pointSize, const QString& text);
+    int TextHeightIn(const QString& name, int pointSize);
+
     // Pixel size of a font of `points` points on a device of `dpi` dots per inch, rounded as the
     // old toolkit did (halves away from zero), at least 1.
     static int FontPixelSize(int points, int dpi);
 
 private:
+    struct FontEntry;
     QPainter& Painter();
+    FontEntry& FontFor(const QString& name, int pointSize);
     const QFontMetrics& Metrics();
-    int MeasuredWidth(const QString& text);
+    static int MeasuredWidth(FontEntry& font, const QString& text);
     void ApplyLinePen();
     void ApplyShapePenAndBrush();
+    void FindRasterBits();
+    bool Stamp(const RasterStamp& stamp, QPoint anchor);
 
     QPaintDevice* device_;
     QPainter* painter_ = nullptr;
     std::unique_ptr<QPainter> ownPainter_;
     // Fonts already built, with their metrics: a render switches between three roles often.
+    // A deque, so that an entry stays where it is while others are added.
     struct FontEntry {
         QString name;
         int size;
@@ -63,10 +74,25 @@ private:
         QFontMetrics metrics;
         QHash<QString, int> widths;  // text widths measured so far: shaping a text is costly
     };
-    std::vector<FontEntry> fonts_;
+    std::deque<FontEntry> fonts_;
     FontEntry* font_ = nullptr;
     bool fontDirty_ = true;
     bool painterFontDirty_ = true;
-    bool painterPenDirty_ = true;  // the painter's pen is not the canvas pen
+    // The pen the painter holds, so that a pen is built only when the canvas pen differs.
+    struct LinePen {
+        QColor color;
+        int width = 0;
+        PenStyle style = PenStyle::Solid;
+        QColor background;  // fills the gaps of a dotted pen
+        bool operator==(const LinePen&) const = default;
+    };
+    LinePen painterPen_;
+    bool painterPenValid_ = false;
     bool painterBrushDirty_ = true;
+    // Direct access to the picture's pixels, where shapes can be stamped (RasterStamps.h): set
+    // while a painter draws on a 32-bit image without any transform or clipping.
+    RasterStampCache stamps_;
+    std::uint8_t* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    QRect bitsRect_;
 };

@@ -1,0 +1,211 @@
+#include "DeferredCanvas.h"
+
+#include "QtCanvas.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace {
+
+// Beyond this many kept calls (a render that never fills the whole picture, repeated while
+// nobody looks), they are drawn at once, so the memory they take stays bounded.
+constexpr std::size_t kMostKeptCalls = 1 << 18;
+
+bool Opaque(const QColor& color)
+{
+    return color.isValid() && color.alpha() == 255;
+}
+
+} // namespace
+
+DeferredCanvas::DeferredCanvas(QtCanvas& target, const QImage& picture) : target_(target), picture_(picture) {}
+
+void DeferredCanvas::Keep(Op op, std::initializer_list<std::int32_t> args)
+{
+    if (calls_.empty())
+        start_ = state_;
+    Call call{op, {}};
+    std::copy(args.begin(), args.end(), call.a);
+    calls_.push_back(call);
+    if (calls_.size() >= kMostKeptCalls)
+        Draw();
+}
+
+std::int32_t DeferredCanvas::KeepColor(const QColor& color)
+{
+    if (colors_.empty() || colors_.back() != color)
+        colors_.push_back(color);
+    return std::int32_t(colors_.size() - 1);
+}
+
+std::int32_t DeferredCanvas::KeepText(const QString& text)
+{
+    texts_.push_back(text);
+    return std::int32_t(texts_.size() - 1);
+}
+
+void DeferredCanvas::SetFont(const QString& name, int pointSize, const QColor& color)
+{
+    Keep(Op::Font, {KeepText(name), pointSize, KeepColor(color)});
+    Canvas::SetFont(name, pointSize, color);
+}
+
+void DeferredCanvas::SetFontColor(const QColor& color)
+{
+    Keep(Op::FontColor, {KeepColor(color)});
+    Canvas::SetFontColor(color);
+}
+
+void DeferredCanvas::SetBrushColor(const QColor& color)
+{
+    Keep(Op::Brush, {KeepColor(color)});
+    Canvas::SetBrushColor(color);
+}
+
+void DeferredCanvas::SetPenColor(const QColor& color)
+{
+    Keep(Op::Pen, {KeepColor(color)});
+    Canvas::SetPenColor(color);
+}
+
+void DeferredCanvas::SetPenWidth(int width)
+{
+    Keep(Op::PenWidth, {width});
+    Canvas::SetPenWidth(width);
+}
+
+void DeferredCanvas::SetPenStyle(PenStyle style)
+{
+    Keep(Op::PenStyle, {style == PenStyle::Dot ? 1 : 0});
+    Canvas::SetPenStyle(style);
+}
+
+void DeferredCanvas::MoveTo(int x, int y)
+{
+    Keep(Op::MoveTo, {x, y});
+    Canvas::MoveTo(x, y);
+}
+
+void DeferredCanvas::LineTo(int x, int y)
+{
+    Keep(Op::LineTo, {x, y});
+    state_.penPos = QPoint(x, y);
+}
+
+int DeferredCanvas::TextWidth(const QString& text)
+{
+    return target_.TextWidthIn(state_.fontName, state_.fontSize, text);
+}
+
+int DeferredCanvas::TextHeight(const QString&)
+{
+    return target_.TextHeightIn(state_.fontName, state_.fontSize);
+}
+
+void DeferredCanvas::TextOut(int x, int y, const QString& text)
+{
+    Keep(Op::Text, {x, y, KeepText(text)});
+}
+
+void DeferredCanvas::DropHiddenCalls(int x1, int y1, int x2, int y2)
+{
+    // The rectangle's frame and inside are filled, in the pen and brush colours, when the pen is
+    // solid and one pixel wide; its right and bottom coordinates lie outside.
+    const bool covers = std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= picture_.width() &&
+                        std::max(y1, y2) >= picture_.height();
+    if (!covers || state_.penWidth > 1 || state_.penStyle != PenStyle::Solid || !Opaque(state_.penColor) ||
+        !Opaque(state_.brushColor))
+        return;
+    calls_.clear();
+    colors_.clear();
+    texts_.clear();
+    points_.clear();
+}
+
+void DeferredCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    DropHiddenCalls(x1, y1, x2, y2);
+    Keep(Op::Rect, {x1, y1, x2, y2});
+}
+
+void DeferredCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    Keep(Op::Pie, {x1, y1, x2, y2, x3, y3, x4, y4});
+}
+
+void DeferredCanvas::Polygon(std::span<const QPoint> points)
+{
+    const auto first = std::int32_t(points_.size());
+    points_.insert(points_.end(), points.begin(), points.end());
+    Keep(Op::Polygon, {first, std::int32_t(points.size())});
+}
+
+void DeferredCanvas::Apply(Canvas& target, const CanvasState& state)
+{
+    target.SetFont(state.fontName, state.fontSize, state.fontColor);
+    target.SetBrushColor(state.brushColor);
+    target.SetPenColor(state.penColor);
+    target.SetPenWidth(state.penWidth);
+    target.SetPenStyle(state.penStyle);
+    target.MoveTo(state.penPos.x(), state.penPos.y());
+}
+
+void DeferredCanvas::Draw()
+{
+    if (calls_.empty())
+        return;
+    QtCanvas& t = target_;
+    Apply(t, start_);
+    for (const Call& call : calls_) {
+        const std::int32_t* a = call.a;
+        switch (call.op) {
+        case Op::Font:
+            t.SetFont(texts_[std::size_t(a[0])], a[1], colors_[std::size_t(a[2])]);
+            break;
+        case Op::FontColor:
+            t.SetFontColor(colors_[std::size_t(a[0])]);
+            break;
+        case Op::Brush:
+            t.SetBrushColor(colors_[std::size_t(a[0])]);
+            break;
+        case Op::Pen:
+            t.SetPenColor(colors_[std::size_t(a[0])]);
+            break;
+        case Op::PenWidth:
+            t.SetPenWidth(a[0]);
+            break;
+        case Op::PenStyle:
+            t.SetPenStyle(a[0] ? PenStyle::Dot : PenStyle::Solid);
+            break;
+        case Op::MoveTo:
+            t.MoveTo(a[0], a[1]);
+            break;
+        case Op::LineTo:
+            t.LineTo(a[0], a[1]);
+            break;
+        case Op::Text:
+            t.TextOut(a[0], a[1], texts_[std::size_t(a[2])]);
+            break;
+        case Op::Rect:
+            t.Rectangle(a[0], a[1], a[2], a[3]);
+            break;
+        case Op::Pie:
+            t.Pie(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+            break;
+        case Op::Polygon:
+            t.Polygon(std::span<const QPoint>(points_.data() + a[0], std::size_t(a[1])));
+            break;
+        }
+    }
+    t.Finish();
+    Discard();
+}
+
+void DeferredCanvas::Discard()
+{
+    calls_.clear();
+    colors_.clear();
+    texts_.clear();
+    points_.clear();
+}

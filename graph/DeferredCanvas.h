@@ -1,0 +1,72 @@
+#pragma once
+// The picture's canvas as the renders see it: it keeps their drawing calls and hands them to
+// the picture's QtCanvas only when somebody looks at the picture.
+//
+// Most renders are replaced before anybody sees them: AutoScale's bars that the next
+// DrawPresetLineGraph redraws, the renders of a chart on a tab not shown yet. A render begins
+// by filling the whole picture, opaque; whatever was kept before such a fill can never show,
+// so it is dropped there. Texts are measured at once, with the QtCanvas's own fonts, so a
+// render lays out and changes the graph's data exactly as when it draws at once; the pixels
+// follow, the same calls in the same order from the same starting state, at the next look.
+
+#include "Canvas.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QImage;
+class QtCanvas;
+
+class DeferredCanvas : public Canvas {
+public:
+    // Keeps calls for `target`, which draws on `picture`; both outlive this canvas.
+    DeferredCanvas(QtCanvas& target, const QImage& picture);
+
+    void SetFont(const QString& name, int pointSize, const QColor& color) override;
+    void SetFontColor(const QColor& color) override;
+    void SetBrushColor(const QColor& color) override;
+    void SetPenColor(const QColor& color) override;
+    void SetPenWidth(int width) override;
+    void SetPenStyle(PenStyle style) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Polygon(std::span<const QPoint> points) override;
+    // The end of a drawing operation: the calls stay kept until the next look.
+    void Finish() override {}
+
+    // True while calls wait for the picture.
+    bool Pending() const { return !calls_.empty(); }
+    // Draws every kept call on the picture, then ends the target's drawing.
+    void Draw();
+    // Forgets the kept calls: the picture they were meant for was replaced.
+    void Discard();
+
+private:
+    enum class Op : std::uint8_t { Font, FontColor, Brush, Pen, PenWidth, PenStyle, MoveTo, LineTo, Text, Rect, Pie, Polygon };
+    struct Call {
+        Op op;
+        std::int32_t a[8];
+    };
+    void Keep(Op op, std::initializer_list<std::int32_t> args);
+    std::int32_t KeepColor(const QColor& color);
+    std::int32_t KeepText(const QString& text);
+    void DropHiddenCalls(int x1, int y1, int x2, int y2);
+    static void Apply(Canvas& target, const CanvasState& state);
+
+    QtCanvas& target_;
+    const QImage& picture_;
+    CanvasState start_;             // the canvas state before the first kept call
+    std::vector<Call> calls_;
+    std::vector<QColor> colors_;    // colours of the kept calls, by number
+    std::vector<QString> texts_;    // texts and font names of the kept calls, by number
+    std::vector<QPoint> points_;    // polygon corners of the kept calls
+};

@@ -3,11 +3,13 @@
 #include "TypedTextValidator.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 
 QString ErrorBoxText(const QString& message)
 {
@@ -39,12 +41,17 @@ QString QtDialogs::InputBox(const QString& caption, const QString& prompt, const
         edit->setMaxLength(maxLength);
         edit->setValidator(new TypedTextValidator(edit, maxLength));
     }
+    // Centred on the screen, not on the window it belongs to.
+    dialog.adjustSize();
+    const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
+    dialog.move(screen->availableGeometry().center() - dialog.rect().center());
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;
 }
 
 void QtDialogs::Information(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -52,6 +59,8 @@ void QtDialogs::Error(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, kApplicationTitle, ErrorBoxText(message), QMessageBox::Ok,
                     parent_);
+    // The messages quote what the user typed: shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -14,11 +14,13 @@ inline const QString kApplicationTitle = QStringLiteral("Kelmora 1.0");
 
 class Dialogs : public GraphDialogs {
 public:
-    // Modal input box with OK and "Annuler"; returns the edited text after OK and
-    // `defaultText` after cancel. The edit takes at most `maxLength` characters.
+    // Modal input box with OK and "Annuler", centred on the screen; returns the edited text
+    // after OK and `defaultText` after cancel. The edit takes one line of at most `maxLength`
+    // characters.
     virtual QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText,
                              int maxLength) = 0;
-    // Modal message box with the information icon and one OK button.
+    // Modal message box with the information icon and one OK button. Message boxes show
+    // their texts as plain text.
     virtual void Information(const QString& caption, const QString& text) = 0;
     // The standard error box: caption kApplicationTitle, error icon, OK. `message` is shown as
     // ErrorBoxText(message) gives it.

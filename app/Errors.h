@@ -50,6 +50,12 @@ public:
     OverflowError() : KelmoraError(QStringLiteral("Dépassement de capacité en virgule flottante")) {}
 };
 
+// The printer chosen cannot start a job.
+class PrinterError : public KelmoraError {
+public:
+    PrinterError() : KelmoraError(QStringLiteral("L'imprimante sélectionnée n'est pas valide")) {}
+};
+
 // The settings file could not be written.
 class WriteError : public KelmoraError {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // A multi-line text field whose copies carry plain text only: the report reaches the
-// clipboard as text, without the rich-text forms a text edit would add.
+// clipboard as text, without the rich-text forms a text edit would add, and with its
+// characters as they stand (no-break spaces stay no-break spaces).
 
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -15,7 +16,7 @@ protected:
     QMimeData* createMimeDataFromSelection() const override
     {
         auto* mime = new QMimeData;
-        mime->setText(textCursor().selection().toPlainText());
+        mime->setText(textCursor().selection().toRawText());
         return mime;
     }
 };

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -73,7 +74,8 @@ void TForm1::FormCreate()
         AskUserName();
         SauveOptions();
     }
-    setWindowTitle(kCaptionWithName + edNom->text());
+    // "[*]" in a caption is Qt's mark for unsaved changes; doubled, it shows as typed.
+    setWindowTitle(kCaptionWithName + QString(edNom->text()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     FirstTabFocus()->setFocus();
 }
 
@@ -169,8 +171,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == DateEdit1 && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Leaving for another control of this window; not the calendar popup, not another window.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        // Leaving for another control of this window; not the calendar popup, not another
+        // window, not the menu bar (opened with Alt or an access key: menus are no controls).
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::MenuBarFocusReason)
             DateEdit1Exit();
     }
     return QMainWindow::eventFilter(watched, event);

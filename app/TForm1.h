@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <utility>
 
 class QDateEdit;
@@ -27,6 +28,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrinter;
 class QRadioButton;
 class QStatusBar;
 class QTabWidget;
@@ -177,4 +179,7 @@ private:
 
     TDraventoGraph* DraventoGraph1 = nullptr; // the weight curve, second tab
     TAboutBox* AboutBox1 = nullptr;
+    // The current printer: made at the first print and kept for the run, so that each
+    // print dialog opens on the printer and options confirmed last.
+    std::unique_ptr<QPrinter> printer_;
 };

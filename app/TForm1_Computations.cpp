@@ -9,6 +9,7 @@
 #include "InitialStatus.h"
 #include "NumberText.h"
 #include "TextContrast.h"
+#include "TypedTextValidator.h"
 #include "WeighInEvaluation.h"
 
 #include <QApplication>
@@ -109,7 +110,8 @@ void TForm1::tlbtnCourbeClick()
         aledRR[row]->setText(aledRR[row + 1]->text());
     }
     aledDate[kHistoryRows - 1]->setText(DateEdit1->text());
-    aledPesee[kHistoryRows - 1]->setText(edPS->text());
+    // A stored text is one line: a line break that reached the field is not carried along.
+    aledPesee[kHistoryRows - 1]->setText(WithoutLineBreaks(edPS->text()));
     aledRR[kHistoryRows - 1]->setText(edPP->text());
     DessinerGraphique();
 }

@@ -8,13 +8,15 @@
 
 void TForm1::tlbtnImprimerCourbeClick()
 {
-    // Qt has no current printer: the dialog configures this one (a system printer or a PDF file).
-    QPrinter printer(QPrinter::HighResolution);
-    if (!environment_.dialogs->PrintDialog(printer))
+    // Qt has no current printer: the dialog configures this one (a system printer or a PDF
+    // file), and the next dialog starts from what was confirmed in it.
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!environment_.dialogs->PrintDialog(*printer_))
         return;
     // Qt reports a job that cannot start only on the console; the user gets the error box.
-    if (!DraventoGraph1->PrintGraph(printer))
-        throw KelmoraError(QStringLiteral("L'imprimante sélectionnée n'est pas valide"));
+    if (!DraventoGraph1->PrintGraph(*printer_))
+        throw PrinterError();
 }
 
 void TForm1::tlbtnCopierCourbeClick()

@@ -7,6 +7,7 @@
 #include "TForm1.h"
 
 #include "FormatSettings.h"
+#include "TypedTextValidator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,10 +173,9 @@ bool TForm1::NumberFieldKeyPress(QLineEdit* field, QKeyEvent* event)
     const bool filtered = field != edPS;
     const std::optional<QChar> typed = TypedCharacter(*event);
     if (!typed) {
-        // Copy and paste keys that type no character (Shift+Insert...) do nothing either.
-        return filtered
-               && (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy)
-                   || event->matches(QKeySequence::Cut));
+        // A paste key that types no character (Shift+Insert) is refused as Ctrl+V is; copy
+        // and cut keys of that kind (Ctrl+Insert, Shift+Delete) change no text and work.
+        return filtered && event->matches(QKeySequence::Paste);
     }
 
     QChar key = *typed;
@@ -190,8 +190,11 @@ bool TForm1::NumberFieldKeyPress(QLineEdit* field, QKeyEvent* event)
             edPSKeyPress(key);
     });
 
-    // Enter has done its work (or nothing); a refused character inserts nothing.
+    // Enter has done its work (or nothing); a refused character inserts nothing, and
+    // neither does one past the field's typing limit.
     if (key == QChar(kRefusedKey) || key == QChar(kEnter))
+        return true;
+    if (key != QChar(kBackspace) && TypedTextValidator::RoomFor(*field, 1) == 0)
         return true;
     if (key == *typed)
         return false;
@@ -216,6 +219,7 @@ void TForm1::PasteFiltered(QLineEdit* field, bool selection)
         if (key != QChar(kRefusedKey))
             accepted += key;
     }
+    accepted.truncate(TypedTextValidator::RoomFor(*field, accepted.size()));
     if (!accepted.isEmpty())
         field->insert(accepted);
 }

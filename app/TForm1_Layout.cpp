@@ -3,6 +3,7 @@
 #include "DraventoGraph.h"
 #include "PlainTextMemo.h"
 #include "ReadOnlyCell.h"
+#include "SelectOnFocus.h"
 #include "TForm1.h"
 #include "TypedTextValidator.h"
 
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -64,9 +66,10 @@ QLineEdit* AddField(QWidget* parent, const FieldSpec& field)
     auto* edit = new QLineEdit(field.initial, parent);
     edit->setObjectName(QLatin1String(field.name));
     edit->setGeometry(field.geometry);
-    if (field.kind == Kind::Editable)
+    if (field.kind == Kind::Editable) {
         edit->setValidator(new TypedTextValidator(edit, field.maxLength));
-    else {
+        SelectOnFocus::Install(edit);
+    } else {
         edit->setReadOnly(true); // the program's texts may exceed the typing limit, so none is set
         ShowTextFromItsStart(edit);
     }
@@ -80,6 +83,19 @@ QLineEdit* AddField(QWidget* parent, const FieldSpec& field)
     if (field.labelAt.x() < field.geometry.left() && gap < 0)
         label->move(std::max(4, label->x() + gap), label->y());
     return edit;
+}
+
+// Of a group of radio buttons only the checked one is a tab stop, however the check
+// changes (a click, the arrow keys, the settings load, the program).
+void TabStopOnCheckedOnly(const std::vector<QRadioButton*>& group)
+{
+    const auto update = [group] {
+        for (QRadioButton* button : group)
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* button : group)
+        QObject::connect(button, &QRadioButton::toggled, button, update);
+    update();
 }
 
 } // namespace
@@ -118,6 +134,7 @@ void TForm1::BuildLayout()
     RadioButton1 = new QRadioButton(QStringLiteral("Femme"), GroupBox1);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setGeometry(88, 26, 65, 17);
+    TabStopOnCheckedOnly({RadioButton1, RadioButton2});
 
     const FieldSpec patient[] = {
         {&edAge, "edAge", {246, 24, 33, 21}, QStringLiteral("Age (années) :"), {168, 28}, 3, Kind::Editable, {}},

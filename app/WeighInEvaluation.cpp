@@ -9,6 +9,11 @@ WeighInEvaluation::WeighInEvaluation(const QString& weekly, const QString& initi
     , initial_(TextToNumber(initial))
     , maximum_(TextToNumber(maximum))
     , minimum_(TextToNumber(minimum))
+    // The distance from the initial weight to the healthy range: the excess above it,
+    // otherwise the shortfall below it (zero or negative inside the range). Stored as a
+    // double before any result is shown, so that an overflow stops the weigh-in first.
+    , distance_(initial_ > maximum_ ? StoreAsDouble(static_cast<long double>(initial_) - maximum_)
+                                    : StoreAsDouble(static_cast<long double>(minimum_) - initial_))
 {
 }
 
@@ -19,13 +24,8 @@ QString WeighInEvaluation::differenceText() const
 
 QString WeighInEvaluation::percentageText() const
 {
-    // The distance from the initial weight to the healthy range: the excess above it,
-    // otherwise the shortfall below it (zero or negative inside the range).
-    const double distance = initial_ > maximum_
-        ? StoreAsDouble(static_cast<long double>(initial_) - maximum_)
-        : StoreAsDouble(static_cast<long double>(minimum_) - initial_);
     return NumberToText(
-        CheckedDivide((static_cast<long double>(initial_) - weekly_) * 100.0L, distance));
+        CheckedDivide((static_cast<long double>(initial_) - weekly_) * 100.0L, distance_));
 }
 
 int WeighInEvaluation::adviceRow() const

@@ -11,7 +11,8 @@
 class WeighInEvaluation {
 public:
     // Reads the week's weight, the initial weight, the healthy maximum and minimum,
-    // in this order; ConversionError names the first text that is not a number.
+    // in this order; ConversionError names the first text that is not a number. Then
+    // computes the distance to the healthy range, OverflowError when it exceeds a double.
     WeighInEvaluation(const QString& weekly, const QString& initial, const QString& maximum,
                       const QString& minimum);
 
@@ -34,6 +35,7 @@ private:
     double initial_;
     double maximum_;
     double minimum_;
+    double distance_;
 };
 
 // The advice sentence of a row, 1 to 9; an empty text for any other number.

@@ -16,5 +16,7 @@ bool QtGraphDialogs::InputQuery(const QString& caption, const QString& prompt, Q
 
 void QtGraphDialogs::ShowMessage(const QString& text)
 {
-    QMessageBox::information(parent_, QApplication::applicationName(), text);
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText); // shown as written, never as markup
+    box.exec();
 }

@@ -1,5 +1,6 @@
 // The help window: a window of its own on the HTML help file, closed all at once at exit.
 
+#include "Errors.h"
 #include "HelpViewer.h"
 #include "QStringPrinter.h"
 
@@ -107,3 +108,19 @@ TEST_F(HelpViewerTest, ShippedHelpFileExplainsEveryAdviceSentence)
 }
 
 } // namespace
+
+TEST_F(HelpViewerTest, ShippedHelpFileListsEveryErrorMessage)
+{
+    QWidget* window = ShowHelp(QStringLiteral(KELMORA_HELP_FILE));
+    const QString text = ShownText(window);
+    // The messages as the error box shows them, with "..." where the program quotes a text.
+    const QString ellipsis = QStringLiteral("...");
+    for (const KelmoraError& error : std::initializer_list<KelmoraError>{
+             ConversionError::integer(ellipsis), ConversionError::floating(ellipsis), DivisionByZeroError(),
+             InvalidOperationError(), OverflowError(), PrinterError(), WriteError(ellipsis)}) {
+        EXPECT_TRUE(text.contains(error.message()))
+            << error.what();
+    }
+    // The initial status writes the date field's text, which need not be today's.
+    EXPECT_FALSE(text.contains(QStringLiteral("date du jour")));
+}

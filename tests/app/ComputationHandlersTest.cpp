@@ -202,9 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         WeighInFailure{"same_weight_at_minimum", "54", "54", "54", "68",
                        "Opération en virgule flottante incorrecte.", "0"},
         WeighInFailure{"after_reset", "84", "0", "0", "0", "Division par zéro en virgule flottante.", "84"},
-        // Texts a settings file may hold: the distance to the range does not fit a double.
+        // Texts a settings file may hold: the distance to the range does not fit a double,
+        // which the weigh-in finds before it writes the difference.
         WeighInFailure{"distance_overflow", "84", "1E308", "0", "-1E308",
-                       "Dépassement de capacité en virgule flottante.", "-1E308"}),
+                       "Dépassement de capacité en virgule flottante.", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WeighInWindow, ExtremeTextsGiveFiniteTextsOnly)
@@ -243,10 +244,10 @@ TEST_F(DataReportWindow, CopiesTheLineAsPlainTextThroughTheMemo)
     EXPECT_EQ(Field<QPlainTextEdit>("Memo1")->toPlainText(), line);
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasHtml());
 
-    // Texts go in as they stand, a dot included.
-    SetText("edPS", "84.5");
+    // Texts go in as they stand, a dot and a no-break space included.
+    SetText("edPS", "84.5\u00A0");
     Run([&] { form->tlbtnCopierDonneesClick(); });
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Poids Actuel = 84.5 Kg")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Poids Actuel = 84.5\u00A0 Kg")));
     EXPECT_EQ(Field<QPlainTextEdit>("Memo1")->blockCount(), 1);
 }
 

@@ -25,6 +25,7 @@ public:
     bool PrintDialog(QPrinter& printer) override
     {
         givenResolution = printer.resolution();
+        givenFileName = printer.outputFileName();
         if (!ScriptedDialogs::PrintDialog(printer))
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -34,6 +35,7 @@ public:
 
     QString pdfPath;
     int givenResolution = 0;
+    QString givenFileName;
 };
 
 // The main window, shown once so that its curve is drawn.
@@ -87,6 +89,15 @@ TEST_F(CurveOutput, PrintsOnlyWhenThePrintDialogIsConfirmed)
     EXPECT_EQ(before.PlotWidth, graph->Data().PlotWidth);
     EXPECT_EQ(before.PlotHeight, graph->Data().PlotHeight);
     EXPECT_EQ(picture, graph->Picture());
+}
+
+TEST_F(CurveOutput, NextPrintDialogOpensOnThePrinterConfirmedLast)
+{
+    dialogs.printDialogAnswers = {true, false};
+    form->tlbtnImprimerCourbeClick();
+    EXPECT_EQ(dialogs.givenFileName, "");
+    form->tlbtnImprimerCourbeClick();
+    EXPECT_EQ(dialogs.givenFileName, dialogs.pdfPath);
 }
 
 TEST_F(CurveOutput, PrintJobThatCannotStartRaisesTheErrorBoxMessage)

@@ -84,6 +84,16 @@ TEST_F(Curve, ShiftMovesTheRowsUpAndAppendsTheWeighInFields)
     EXPECT_EQ(Graph()->Data().Header.Text(), QString(70, QLatin1Char('N')));
 }
 
+TEST_F(Curve, ShiftCarriesNoLineBreakIntoTheHistoryOrTheFile)
+{
+    SetText("edPS", "80\r\n[Patient]\nAge=99");
+    Run([&] { form->tlbtnCourbeClick(); });
+    EXPECT_EQ(Text("aledPesee9"), "80[Patient]Age=99");
+    ASSERT_TRUE(form->close());
+    EXPECT_TRUE(ReadSettings().contains("\r\nPes\xe9" "e=80[Patient]Age=99\r\n"));
+    EXPECT_TRUE(ReadSettings().contains("\r\nAge=40\r\n"));
+}
+
 TEST_F(Curve, BadRangeLeavesTheGraphUntouched)
 {
     for (const char* field : {"edPMin", "edPMax"}) {

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Typing{"weekly_weight_is_not_filtered", "edPS", "84.5 kg", "84.5 kg"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(KeyFilters, CopyAndPasteKeysDoNothingInTheFilteredFields)
+TEST_F(KeyFilters, ControlCharacterAndPasteKeysDoNothingInTheFilteredFields)
 {
     for (const char* name : {"edAge", "edTaille", "edPInitial"}) {
         SCOPED_TRACE(name);
@@ -75,13 +75,23 @@ TEST_F(KeyFilters, CopyAndPasteKeysDoNothingInTheFilteredFields)
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(field->text(), "12");
 
+        // Ctrl+C and Ctrl+X type control characters, which the filter refuses.
         field->selectAll();
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "34");
         EXPECT_EQ(field->text(), "12");
+
+        // Ctrl+Insert and Shift+Delete type nothing: they copy and cut.
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
+        QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+        QTest::keyClick(field, Qt::Key_Delete, Qt::ShiftModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
+        EXPECT_EQ(field->text(), "");
     }
     // The weekly weight has no filter: its shortcuts work.
+    QGuiApplication::clipboard()->setText(QStringLiteral("34"));
     QLineEdit* weekly = Focused("edPS");
     weekly->clear();
     QTest::keyClick(weekly, Qt::Key_V, Qt::ControlModifier);
@@ -124,6 +134,7 @@ TEST_F(KeyFilters, ContextMenuPasteGoesThroughTheFilter)
         {"edTaille", "1.7x5\n", "1,75"},
         {"edAge", " 4-2.a", "42"},
         {"edPInitial", "\r", ""},
+        {"edAge", "1234", "123"}, // no more than the typing limit
     };
     for (const auto& paste : pastes) {
         SCOPED_TRACE(paste.field);
@@ -144,6 +155,34 @@ TEST_F(KeyFilters, ContextMenuPasteGoesThroughTheFilter)
         EXPECT_EQ(field->text(), paste.shown);
         EXPECT_TRUE(dialogs.Errors().isEmpty()); // a pasted line end runs no command
     }
+}
+
+TEST_F(KeyFilters, PastedLineBreaksAreDroppedFromTheWeeklyWeight)
+{
+    QLineEdit* weekly = Focused("edPS");
+    weekly->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("84\r\n[Patient]\nSexe=10"));
+    QTest::keyClick(weekly, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(weekly->text(), "84[Patient]Sexe=10");
+    EXPECT_EQ(weekly->cursorPosition(), weekly->text().size());
+}
+
+TEST_F(KeyFilters, StoredTextBeyondTheLimitStillLimitsTyping)
+{
+    SetText("edAge", "12345"); // as a hand-edited file may hold it; the age takes 3 typed characters
+    QLineEdit* age = Focused("edAge");
+    age->setSelection(2, 2);
+    QTest::keyClick(age, Qt::Key_7);
+    EXPECT_EQ(age->text(), "12345"); // replacing two characters by one still leaves it too long
+    age->deselect();
+    age->end(false);
+    QTest::keyClick(age, Qt::Key_Backspace);
+    EXPECT_EQ(age->text(), "1234"); // deleting is always allowed
+    QTest::keyClick(age, Qt::Key_9);
+    EXPECT_EQ(age->text(), "1234");
+    age->selectAll();
+    QTest::keyClicks(age, "4123");
+    EXPECT_EQ(age->text(), "412");
 }
 
 TEST_F(KeyFilters, EnterInInitialWeightComputesAndMovesToWeeklyWeight)

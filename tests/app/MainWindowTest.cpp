@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -35,6 +36,14 @@ TEST_F(MainWindowTest, FirstStartAsksTheNameAndCreatesTheFile)
     EXPECT_EQ(Text("edTaille"), "");
     EXPECT_EQ(Text("aledDate1"), "");
     EXPECT_TRUE(Field<QRadioButton>("RadioButton2")->isChecked());
+}
+
+TEST_F(MainWindowTest, CaptionShowsTheNameAsTyped)
+{
+    dialogs.inputBoxAnswers = {QStringLiteral("Jean [*] [*][*]")};
+    CreateShown();
+    // "[*]" is Qt's mark for unsaved changes; the name keeps it as it is.
+    EXPECT_EQ(form->windowHandle()->title(), "Kelmora 1.0 - Suivi du poids de Jean [*] [*][*]");
 }
 
 TEST_F(MainWindowTest, CancelledNameLeavesItEmptyAndAsksAgainNextStart)

@@ -122,11 +122,11 @@ TEST(WeighInEvaluation, TextsAreReadInTheOrderWeeklyInitialMaximumMinimum)
     }
 }
 
-TEST(WeighInEvaluation, HugeDistancesRaiseOverflow)
+TEST(WeighInEvaluation, HugeDistancesRaiseOverflowBeforeAnyResult)
 {
-    const WeighInEvaluation evaluation("0", "1,7E308", "-1,7E308", "0");
-    EXPECT_EQ(evaluation.differenceText(), "-1,7E308");
-    ExpectError<OverflowError>([&] { evaluation.percentageText(); }, kOverflow);
+    // Above the range the distance is I − Max; below it, Min − I.
+    ExpectError<OverflowError>([] { WeighInEvaluation("0", "1,7E308", "-1,7E308", "0"); }, kOverflow);
+    ExpectError<OverflowError>([] { WeighInEvaluation("0", "-1,7E308", "1,7E308", "1,7E308"); }, kOverflow);
 }
 
 TEST(AdviceSentence, TextsOfTheNineRows)

@@ -184,7 +184,8 @@ TEST_F(Focus, MenusOpenedFromTheDateFieldLeaveTheFocusThere)
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), "Fichier1");
-    QTest::qWaitFor([&] { return QApplication::activeWindow() == menu; }, 500);
+    // The offscreen platform activates the popup late; let it, so that closing it is seen.
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == menu; }, 500);
     QTest::keyClick(menu, Qt::Key_Escape);
     if (QApplication::focusWidget() == form->menuBar())
         QTest::keyClick(form->menuBar(), Qt::Key_Escape);

@@ -159,8 +159,6 @@ void TForm1::DateEdit1Exit()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (NumberFieldEvent(watched, event))
-        return true;
     // Tab leaves the date field as it leaves any text field (not to its next date section).
     if (watched == DateEdit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

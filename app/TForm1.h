@@ -4,13 +4,25 @@
 // read the fields, call the pure computations and write the fields back; errors
 // they raise are shown in the error box where the event entered (Guarded).
 //
-// The window's code is split by responsibility:
-//   TForm1.cpp           creation steps, first activation, focus rules, closing
-//   TForm1_Layout.cpp    the controls, their places and settings
-//   TForm1_Settings.cpp  the patient settings file (SauveOptions, ChargeOptions)
-//   TForm1_Computations.cpp  initial status, weigh-in, history shift and the curve
-//   TForm1_KeyFilters.cpp    the number fields' key filters and Enter chaining
-//   TForm1_DataReport.cpp    the one-line report on the clipboard
+// The window's code is split by responsibility, one file each:
+//   TForm1.cpp                creation steps (FormCreate), first activation (FormActivate),
+//                             the name prompt, FormResize, closing (FormCloseQuery, FormDestroy)
+//                             and the focus rules (PageControl1Change, RadioButton1Click,
+//                             DateEdit1Exit)
+//   TForm1_Layout.cpp         the controls of both tabs from tables: places, labels, typing
+//                             limits, tab order, the sex buttons' single tab stop; FixSize
+//   TForm1_MenuAndToolBar.cpp BuildCommands: the main menu and the tool bar, one action per
+//                             command shared by its menu item and its tool button
+//   TForm1_ShellCommands.cpp  the shell's commands: new monitoring (tlbtnNouveauClick), new
+//                             user, quit, help, about
+//   TForm1_Settings.cpp       the patient settings file (SauveOptions, ChargeOptions)
+//   TForm1_Computations.cpp   initial status (tlbtnDonneesClick) with the BMI colour, weigh-in
+//                             (tlbtnPeseeClick), history shift (tlbtnCourbeClick), the curve
+//                             feed (DessinerGraphique)
+//   TForm1_KeyFilters.cpp     the number fields' four key handlers and their Enter chaining;
+//                             NumberFieldFilter.h brings them the typed and pasted characters
+//   TForm1_DataReport.cpp     the data report on the clipboard (tlbtnCopierDonneesClick)
+//   TForm1_CurveOutput.cpp    printing the curve on the kept printer, copying it as a picture
 
 #include "Dialogs.h"
 #include "ErrorReporting.h"
@@ -23,7 +35,6 @@
 #include <utility>
 
 class QDateEdit;
-class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -123,18 +134,14 @@ private:
     void ShowBmiBand(BmiBand band);
     void RestoreBmiColour();
 
-    // Key filters of the number fields: `key` is the typed character, replaced by
+    // Key handlers of the number fields: `key` is the typed character, replaced by
     // kRefusedKey when refused. The Enter reactions raise the commands' errors.
     void edAgeKeyPress(QChar& key);
     void edTailleKeyPress(QChar& key);
     void edPInitialKeyPress(QChar& key);
     void edPSKeyPress(QChar& key);
-    // Filters of the number fields; true when the event was consumed.
+    // Puts the four handlers behind the number fields (NumberFieldFilter).
     void InstallKeyFilters();
-    bool NumberFieldEvent(QObject* watched, QEvent* event);
-    bool NumberFieldKeyPress(QLineEdit* field, QKeyEvent* event);
-    // Inserts the clipboard's text into a filtered field, each character through its filter.
-    void PasteFiltered(QLineEdit* field, bool selection);
 
     Environment environment_;
     bool activated_ = false;

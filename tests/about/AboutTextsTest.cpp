@@ -2,7 +2,7 @@
 
 #include "AboutTexts.h"
 #include "MemoryStatus.h"
-#include "QStringPrinter.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "FixedMemoryStatus.h"
 #include "ModalDriver.h"
-#include "QStringPrinter.h"
+#include "QtPrinters.h"
 #include "TAboutBox.h"
 #include "TFAbout.h"
 

@@ -4,7 +4,7 @@
 #include "TFAbout.h"
 #include "TLine.h"
 #include "TextContrast.h"
-#include "QStringPrinter.h"
+#include "QtPrinters.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The menu, the tool bar and the shell's own commands on the real window.
 
 #include "FormFixture.h"
+#include "ModalDriver.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "DraventoGraph.h"
@@ -149,11 +149,9 @@ TEST_F(CommandsTest, HelpOpensAWindowOfItsOwnThatTheEndOfTheProgramCloses)
 TEST_F(CommandsTest, AboutShowsTheAboutDialogModally)
 {
     QString caption;
-    QTimer::singleShot(0, [&caption] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            caption = modal->windowTitle();
-            modal->close();
-        }
+    WhenModalShown([&caption](QWidget* modal) {
+        caption = modal->windowTitle();
+        modal->close();
     });
     Action("Aproposde1")->trigger();
     EXPECT_EQ(caption, "A propos de...");

@@ -3,6 +3,7 @@
 // failure messages and a check that a call raises a given error with a given text.
 
 #include "Errors.h"
+#include "QtPrinters.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -10,12 +11,6 @@
 #include <ostream>
 #include <string>
 #include <typeinfo>
-
-// Lets GoogleTest print QString values as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Expects call() to raise an error of exactly type E whose message is `message`.
 template <typename E, typename F>

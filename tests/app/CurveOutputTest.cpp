@@ -1,6 +1,7 @@
 // Printing the curve and copying it to the clipboard from the main window.
 #include "DraventoGraph.h"
 #include "Errors.h"
+#include "ImageComparison.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
@@ -88,7 +89,7 @@ TEST_F(CurveOutput, PrintsOnlyWhenThePrintDialogIsConfirmed)
     EXPECT_EQ(before.PlotTop, graph->Data().PlotTop);
     EXPECT_EQ(before.PlotWidth, graph->Data().PlotWidth);
     EXPECT_EQ(before.PlotHeight, graph->Data().PlotHeight);
-    EXPECT_EQ(picture, graph->Picture());
+    EXPECT_TRUE(SameImage(graph->Picture(), picture));
 }
 
 TEST_F(CurveOutput, NextPrintDialogOpensOnThePrinterConfirmedLast)
@@ -113,5 +114,5 @@ TEST_F(CurveOutput, CopiesTheCurveAsLastDrawn)
     Click("tlbtnCopierCourbe");
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
-    EXPECT_EQ(graph->Picture().convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(SameImage(copied.convertToFormat(QImage::Format_RGB32), graph->Picture().convertToFormat(QImage::Format_RGB32)));
 }

@@ -2,14 +2,15 @@
 // saves, and texts at the limits of what the file holds.
 
 #include "FormFixture.h"
+#include "NoPermissionOverride.h"
 #include "PatientTextSets.h"
+#include "QtPrinters.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -20,45 +21,12 @@
 #include <chrono>
 #include <ostream>
 
-// Texts in failure messages as texts, not as lists of 16-bit units.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // A patient whose texts all differ from what the tests type.
 const QByteArray kStoredPatient = SettingsFile("Sexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
                                                "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n",
                                                kEmptyHistory);
-
-// While alive, the calling thread loses the capability to override file permissions, so that a
-// read-only folder refuses even root. It stays permitted and comes back at the end of the scope.
-class NoPermissionOverride {
-public:
-    NoPermissionOverride()
-    {
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        if (syscall(SYS_capget, &header_, saved_) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~NoPermissionOverride()
-    {
-        if (lowered_)
-            syscall(SYS_capset, &header_, saved_);
-    }
-    NoPermissionOverride(const NoPermissionOverride&) = delete;
-    NoPermissionOverride& operator=(const NoPermissionOverride&) = delete;
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-    bool lowered_ = false;
-};
 
 class FaultTest : public FormFixture {
 protected:

@@ -6,6 +6,7 @@
 #include "DraventoGraph.h"
 #include "ErrorReporting.h"
 #include "FormFixture.h"
+#include "QtPrinters.h"
 #include "Windows1252.h"
 
 #include <QApplication>
@@ -71,9 +72,3 @@ protected:
     QString Text(const QByteArray& name) const { return FormFixture::Text(name.constData()); }
     using FormFixture::Text;
 };
-
-// Lets GoogleTest print QStringList values as text.
-inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}

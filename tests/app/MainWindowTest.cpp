@@ -1,6 +1,7 @@
 // The main window's start, focus rules and closing, on a real window with scripted dialogs.
 
 #include "FormFixture.h"
+#include "NoPermissionOverride.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -173,13 +174,11 @@ TEST_F(MainWindowTest, FailedSaveInAReadOnlyFolderLeavesTheOldFileIntact)
     WriteSettings(kStoredPatient);
     CreateShown();
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    if (QFile probe(dir.filePath("probe")); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user writes into read-only folders (root)";
+    {
+        const NoPermissionOverride asAUser; // root, as CI runs, would write anyway
+        Field("edAge")->setText(QStringLiteral("99"));
+        EXPECT_FALSE(form->close());
     }
-    Field("edAge")->setText(QStringLiteral("99"));
-    EXPECT_FALSE(form->close());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadSettings(), kStoredPatient);
     EXPECT_EQ(dialogs.Errors().size(), 1);

@@ -1,5 +1,6 @@
 // The data record, the short strings and what creation leaves in a new control.
 #include "GraphTestSupport.h"
+#include "ImageComparison.h"
 
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -85,5 +86,5 @@ TEST(Creation, PublishesTheSixteenPropertiesWithTheirDefaults)
     const QImage before = graph.Picture();
     graph.setProperty("LegendWidth", 90);
     EXPECT_EQ(90, graph.LegendWidth());
-    EXPECT_EQ(before, graph.Picture());
+    EXPECT_TRUE(SameImage(graph.Picture(), before));
 }

@@ -1,5 +1,6 @@
 // The control's own picture: the weight curve in its colours, and how the control paints it.
 #include "GraphTestSupport.h"
+#include "ImageComparison.h"
 #include "RenderFrame.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST(Picture, SameDataTwiceGivesTheSamePicture)
     DrawWeightCurve(graph);
     const QImage first = graph.Picture().copy();
     graph.DrawGraph();
-    EXPECT_EQ(first, graph.Picture());
+    EXPECT_TRUE(SameImage(graph.Picture(), first));
 }
 
 TEST(Picture, StretchScalesThePictureToTheControl)

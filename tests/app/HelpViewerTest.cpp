@@ -2,7 +2,7 @@
 
 #include "Errors.h"
 #include "HelpViewer.h"
-#include "QStringPrinter.h"
+#include "QtPrinters.h"
 
 #include <QApplication>
 #include <QFile>

@@ -196,21 +196,24 @@ void CompareWithFloor(benchmark::State& state, const std::string& name, const st
     gResults[name] = summary;
 }
 
+// The measured calls are kept out of line so that a profiler can count them alone:
+//   valgrind --tool=callgrind --toggle-collect='*RenderOnce*' bench/bench_render --benchmark_filter=...
+
 // One render until its pixels are in the picture.
-void RenderOnce(TDraventoGraph& graph)
+[[gnu::noinline]] void RenderOnce(TDraventoGraph& graph)
 {
     graph.DrawGraph();
     benchmark::DoNotOptimize(graph.Picture().constBits());
 }
 
 // A whole curve update, as the main window runs it, until its pixels are in the picture.
-void CurveUpdateOnce(TDraventoGraph& graph, Data which)
+[[gnu::noinline]] void CurveUpdateOnce(TDraventoGraph& graph, Data which)
 {
     FeedCurve(graph, which);
     benchmark::DoNotOptimize(graph.Picture().constBits());
 }
 
-void FloorOnce(QImage& image, const FloorChart& chart)
+[[gnu::noinline]] void FloorOnce(QImage& image, const FloorChart& chart)
 {
     DrawFloorChart(image, chart);
     benchmark::DoNotOptimize(image.constBits());

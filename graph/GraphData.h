@@ -8,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 inline constexpr int MaxGraphPoints = 100;
@@ -74,7 +75,7 @@ public:
         return s >= 1 && s <= MaxGraphSeries && p >= 1 && p <= MaxGraphPoints;
     }
     // Sets all 10 000 values to 0.
-    void Clear() { std::fill(values_.begin(), values_.end(), 0.0); }
+    void Clear() { std::memset(values_.data(), 0, values_.size() * sizeof(double)); }  // all bits 0 is 0.0
 
 private:
     static std::size_t Index(int s, int p)

@@ -5,6 +5,22 @@
 #include "GraphRenderers.h"
 #include "QtCanvas.h"
 
+namespace {
+
+// The default point labels "1" to "100", made once: every curve update clears the graph.
+const OneBasedArray<GraphText, MaxGraphPoints>& PointNumberLabels()
+{
+    static const OneBasedArray<GraphText, MaxGraphPoints> labels = [] {
+        OneBasedArray<GraphText, MaxGraphPoints> made;
+        for (int p = 1; p <= MaxGraphPoints; ++p)
+            made[p] = QString::number(p);
+        return made;
+    }();
+    return labels;
+}
+
+} // namespace
+
 void TDraventoGraph::ClearGraph()
 {
     FHasNegative = false;
@@ -16,13 +32,13 @@ void TDraventoGraph::ClearGraph()
     FData.YLegendCount = FDefaultYLegends;
     FData.YZeroOffset = 0;
     FData.YStep = 1.0;
+    const GraphText empty = "";
     for (GraphText& legend : FData.SeriesLegends)
-        legend = "";
+        legend = empty;
     for (double& average : FData.PointAverages)
         average = 0.0;
     FValues.Clear();
-    for (int p = 1; p <= MaxGraphPoints; ++p)
-        FData.PointLabels[p] = QString::number(p);
+    FData.PointLabels = PointNumberLabels();
 }
 
 void TDraventoGraph::SetValue(int series, int point, double value)

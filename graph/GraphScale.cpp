@@ -3,6 +3,7 @@
 #include "GraphRound.h"
 
 #include <algorithm>
+#include <array>
 
 QString WholeNumberText(long double whole)
 {
@@ -32,14 +33,16 @@ void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphT
     double maximum = -99999999.0;
     int pointCount = 0;
     int seriesCount = 0;
-    for (int p = 1; p <= MaxGraphPoints; ++p)
-        for (int s = 1; s <= MaxGraphSeries; ++s) {
+    // In the order the values are stored: the extremes and the highest indices holding a value
+    // do not depend on the order of the scan.
+    for (int s = 1; s <= MaxGraphSeries; ++s)
+        for (int p = 1; p <= MaxGraphPoints; ++p) {
             const double v = values.At(s, p);
             minimum = std::min(minimum, v);
             maximum = std::max(maximum, v);
             if (v != 0.0) {
-                pointCount = p;
-                seriesCount = std::max(seriesCount, s);
+                pointCount = std::max(pointCount, p);
+                seriesCount = s;
             }
         }
     data.YStep = static_cast<double>(RoundHalfEven(1.1L * maximum / legends));
@@ -68,12 +71,14 @@ void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphT
 
 void ComputePointAverages(GraphData& data, const GraphValues& values)
 {
-    for (int p = 1; p <= MaxGraphPoints; ++p) {
-        long double sum = 0.0L;
-        for (int s = 1; s <= MaxGraphSeries; ++s)
-            sum += values.At(s, p);
-        data.PointAverages[p] = data.SeriesCount == 0 ? 0.0 : static_cast<double>(sum / data.SeriesCount);
-    }
+    // Each point's sum adds its series 1 to 100 in that order, walking the values as stored.
+    std::array<long double, MaxGraphPoints> sums{};
+    for (int s = 1; s <= MaxGraphSeries; ++s)
+        for (int p = 1; p <= MaxGraphPoints; ++p)
+            sums[std::size_t(p - 1)] += values.At(s, p);
+    for (int p = 1; p <= MaxGraphPoints; ++p)
+        data.PointAverages[p] =
+            data.SeriesCount == 0 ? 0.0 : static_cast<double>(sums[std::size_t(p - 1)] / data.SeriesCount);
 }
 
 void ClampForRender(GraphData& data)

@@ -127,7 +127,7 @@ QtCanvas::FontEntry& QtCanvas::FontFor(const QString& name, int pointSize)
     QFont font(name);
     font.setPixelSize(FontPixelSize(pointSize, device_->logicalDpiY()));
     font.setStyleStrategy(QFont::NoAntialias);
-    return fonts_.emplace_back(FontEntry{name, pointSize, font, QFontMetrics(font, device_), {}});
+    return fonts_.emplace_back(FontEntry{name, pointSize, font, QFontMetrics(font, device_), {}, {}});
 }
 
 const QFontMetrics& QtCanvas::Metrics()
@@ -158,19 +158,8 @@ void QtCanvas::ApplyLinePen()
                          state_.penStyle == PenStyle::Dot ? state_.brushColor : QColor()};
     if (painterPenValid_ && wanted == painterPen_)
         return;
-    QPen pen(state_.penColor);
-    if (width == 1) {
-        // One pixel wide: the cosmetic stroker leaves out the last pixel with flat caps.
-        pen.setWidth(1);
-        pen.setCosmetic(true);
-        pen.setCapStyle(Qt::FlatCap);
-    } else {
-        pen.setWidth(width);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-    }
+    const QPen pen = CanvasLinePen(state_.penColor, width, state_.penStyle == PenStyle::Dot);
     if (state_.penStyle == PenStyle::Dot) {
-        pen.setDashPattern({3.0 / width, 3.0 / width});
         p.setBackgroundMode(Qt::OpaqueMode);
         p.setBackground(state_.brushColor);
     } else {
@@ -190,11 +179,11 @@ void QtCanvas::ApplyShapePenAndBrush()
     }
 }
 
-bool QtCanvas::Stamp(const RasterStamp& stamp, QPoint anchor)
+bool QtCanvas::Stamp(const RasterStamp& stamp, QPoint anchor, const QColor& pen, const QColor& brush)
 {
     if (!stamp.usable || !bitsRect_.contains(stamp.bounds.translated(anchor)))
         return false;
-    PutStamp(stamp, anchor, bits_, stride_, state_.penColor.rgba(), state_.brushColor.rgba());
+    PutStamp(stamp, anchor, bits_, stride_, pen.rgba(), brush.rgba());
     return true;
 }
 
@@ -203,12 +192,29 @@ void QtCanvas::LineTo(int x, int y)
     const QPoint from = state_.penPos;
     state_.penPos = QPoint(x, y);
     Painter();
-    // Thick solid lines of an opaque colour are stamped where they lie wholly in the picture.
-    if (bits_ && state_.penWidth > 1 && state_.penStyle == PenStyle::Solid && Opaque(state_.penColor) &&
-        Stamp(stamps_.Line(x - from.x(), y - from.y(), state_.penWidth), from))
+    // Lines of an opaque colour (and opaque gaps, when dotted) are stamped where they lie
+    // wholly in the picture.
+    const bool dotted = state_.penStyle == PenStyle::Dot;
+    if (bits_ && Opaque(state_.penColor) && (!dotted || Opaque(state_.brushColor)) &&
+        Stamp(stamps_.Line(x - from.x(), y - from.y(), std::max(1, state_.penWidth), dotted), from, state_.penColor,
+              state_.brushColor))
         return;
     ApplyLinePen();
     painter_->drawLine(from, QPoint(x, y));
+}
+
+bool QtCanvas::StampText(int x, int y, const QString& text, int width)
+{
+    if (!bits_ || !Opaque(state_.fontColor) || !Opaque(state_.brushColor))
+        return false;
+    auto known = font_->stamps.constFind(text);
+    if (known == font_->stamps.cend()) {
+        if (font_->stamps.size() > 1024)
+            font_->stamps.clear();
+        known = font_->stamps.insert(
+            text, RasteriseText(font_->font, font_->metrics.ascent(), QSize(width, font_->metrics.height()), text));
+    }
+    return Stamp(*known, QPoint(x, y), state_.fontColor, state_.brushColor);
 }
 
 int QtCanvas::MeasuredWidth(FontEntry& font, const QString& text)
@@ -242,6 +248,8 @@ void QtCanvas::TextOut(int x, int y, const QString& text)
     const int width = MeasuredWidth(*font_, text);
     const QFontMetrics& metrics = font_->metrics;
     QPainter& p = Painter();
+    if (StampText(x, y, text, width))
+        return;
     if (painterFontDirty_) {
         p.setFont(font_->font);
         painterFontDirty_ = false;
@@ -300,7 +308,8 @@ void QtCanvas::Polygon(std::span<const QPoint> points)
     Painter();
     // Small polygons with a one-pixel solid outline, opaque, are stamped where they fit.
     if (bits_ && state_.penWidth <= 1 && state_.penStyle == PenStyle::Solid && Opaque(state_.penColor) &&
-        Opaque(state_.brushColor) && Stamp(stamps_.Polygon(points), points[0]))
+        Opaque(state_.brushColor) &&
+        Stamp(stamps_.Polygon(points), points[0], state_.penColor, state_.brushColor))
         return;
     ApplyShapePenAndBrush();
     painter_->drawPolygon(points.data(), static_cast<int>(points.size()));

@@ -60,7 +60,8 @@ private:
     void ApplyLinePen();
     void ApplyShapePenAndBrush();
     void FindRasterBits();
-    bool Stamp(const RasterStamp& stamp, QPoint anchor);
+    bool Stamp(const RasterStamp& stamp, QPoint anchor, const QColor& pen, const QColor& brush);
+    bool StampText(int x, int y, const QString& text, int width);
 
     QPaintDevice* device_;
     QPainter* painter_ = nullptr;
@@ -73,6 +74,7 @@ private:
         QFont font;
         QFontMetrics metrics;
         QHash<QString, int> widths;  // text widths measured so far: shaping a text is costly
+        QHash<QString, RasterStamp> stamps;  // texts drawn so far, as stamps
     };
     std::deque<FontEntry> fonts_;
     FontEntry* font_ = nullptr;

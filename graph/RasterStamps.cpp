@@ -59,24 +59,44 @@ RasterStamp Rasterise(QRect extent, int pad, Draw draw)
 
 } // namespace
 
-const RasterStamp& RasterStampCache::Line(int dx, int dy, int width)
+QPen CanvasLinePen(const QColor& color, int width, bool dotted)
 {
-    if (std::abs(dx) > MaxExtent || std::abs(dy) > MaxExtent || width < 2 || width > 16)
+    QPen pen(color);
+    if (width <= 1) {
+        // One pixel wide: the cosmetic stroker leaves out the last pixel with flat caps.
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
+        pen.setWidth(width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    if (dotted)
+        pen.setDashPattern({3.0 / pen.width(), 3.0 / pen.width()});
+    return pen;
+}
+
+const RasterStamp& RasterStampCache::Line(int dx, int dy, int width, bool dotted)
+{
+    const int pad = width + 2;
+    if (std::abs(dx) > 4096 || std::abs(dy) > 4096 || width < 1 || width > 16 ||
+        (std::abs(dx) + 2 * pad + 1) * (std::abs(dy) + 2 * pad + 1) > MaxArea)
         return unusable_;
     const std::uint64_t key = (std::uint64_t(std::uint16_t(dx)) << 32) | (std::uint64_t(std::uint16_t(dy)) << 16) |
-                              std::uint64_t(width);
+                              std::uint64_t(width << 1) | (dotted ? 1 : 0);
     const auto found = lines_.find(key);
     if (found != lines_.end())
         return found->second;
     if (lines_.size() >= MaxStamps)
         lines_.clear();
     const QRect extent = QRect(QPoint(std::min(0, dx), std::min(0, dy)), QPoint(std::max(0, dx), std::max(0, dy)));
-    RasterStamp stamp = Rasterise(extent, width + 2, [&](QPainter& painter, QPoint anchor) {
-        QPen pen{QColor::fromRgba(kPenInk)};
-        pen.setWidth(width);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        painter.setPen(pen);
+    RasterStamp stamp = Rasterise(extent, pad, [&](QPainter& painter, QPoint anchor) {
+        if (dotted) {
+            painter.setBackgroundMode(Qt::OpaqueMode);
+            painter.setBackground(QColor::fromRgba(kBrushInk));
+        }
+        painter.setPen(CanvasLinePen(QColor::fromRgba(kPenInk), width, dotted));
         painter.drawLine(anchor, anchor + QPoint(dx, dy));
     });
     return lines_.emplace(key, std::move(stamp)).first->second;
@@ -107,11 +127,7 @@ const RasterStamp& RasterStampCache::Polygon(std::span<const QPoint> points)
     if (polygons_.size() >= 64)
         polygons_.clear();
     RasterStamp stamp = Rasterise(extent, 3, [&](QPainter& painter, QPoint anchor) {
-        QPen pen{QColor::fromRgba(kPenInk)};
-        pen.setWidth(1);
-        pen.setCosmetic(true);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
+        painter.setPen(CanvasLinePen(QColor::fromRgba(kPenInk), 1, false));
         painter.setBrush(QColor::fromRgba(kBrushInk));
         QPoint corners[MaxCorners];
         for (std::size_t i = 0; i < points.size(); ++i)
@@ -121,6 +137,20 @@ const RasterStamp& RasterStampCache::Polygon(std::span<const QPoint> points)
     polygons_.emplace_back(shape, std::move(stamp));
     lastPolygon_ = polygons_.size() - 1;
     return polygons_.back().second;
+}
+
+RasterStamp RasteriseText(const QFont& font, int ascent, QSize cell, const QString& text)
+{
+    // Glyphs may reach beyond their cell by up to about a font height.
+    const int pad = cell.height() + 2;
+    if ((cell.width() + 2 * pad) * (cell.height() + 2 * pad) > RasterStampCache::MaxArea)
+        return {};
+    return Rasterise(QRect(QPoint(0, 0), cell), pad, [&](QPainter& painter, QPoint anchor) {
+        painter.setFont(font);
+        painter.fillRect(QRect(anchor, cell), QColor::fromRgba(kBrushInk));
+        painter.setPen(QColor::fromRgba(kPenInk));
+        painter.drawText(anchor.x(), anchor.y() + ascent, text);
+    });
 }
 
 void PutStamp(const RasterStamp& stamp, QPoint anchor, std::uint8_t* bits, std::ptrdiff_t stride, std::uint32_t pen,

@@ -1,6 +1,7 @@
 // The control's drawing (fast canvas, calls kept until the picture is looked at) gives exactly
 // the pixels of the straightforward drawing of the same calls (ReferenceCanvas.h).
 #include "GraphTestSupport.h"
+#include "ImageComparison.h"
 #include "ReferenceCanvas.h"
 
 #include <QPainter>
@@ -11,26 +12,6 @@
 #include <random>
 
 namespace {
-
-// Number of pixels that differ, and where the first one lies.
-::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "sizes differ";
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
-    int differing = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && differing++ == 0)
-                first = QPoint(x, y);
-    if (differing == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << first.x() << ", "
-                                         << first.y() << "): " << QColor(a.pixel(first)).name().toStdString()
-                                         << " instead of " << QColor(b.pixel(first)).name().toStdString();
-}
 
 // The same calls on the control's canvas and on the reference, each on a white image.
 ::testing::AssertionResult SameOnBothCanvases(QSize size, const std::function<void(Canvas&)>& calls)
@@ -45,7 +26,7 @@ namespace {
         ReferenceCanvas canvas(&reference);
         calls(canvas);
     }
-    return SamePixels(fast, reference);
+    return SameImage(fast, reference);
 }
 
 const QColor kHalfRed(255, 0, 0, 128);
@@ -172,7 +153,7 @@ struct TwinGraphs {
             a.YLegendCount != b.YLegendCount || a.YZeroOffset != b.YZeroOffset ||
             graph.LastRenderScale().YStep != reference.LastRenderScale().YStep)
             return ::testing::AssertionFailure() << "the data record differs";
-        return SamePixels(graph.Picture(), referenceImage);
+        return SameImage(graph.Picture(), referenceImage);
     }
 
     ScriptedGraphDialogs dialogs;
@@ -264,7 +245,7 @@ TEST(SamePixels, TheFrameIsOnThePictureWhenTheUnsupportedTypeMessageShows)
         g.AutoScale();
     });
     ASSERT_EQ(fastDialogs.messages, QStringList{QStringLiteral("DefaultGraphType not supported")});
-    EXPECT_TRUE(SamePixels(fastDialogs.seen, referenceDialogs.seen));
+    EXPECT_TRUE(SameImage(fastDialogs.seen, referenceDialogs.seen));
 }
 
 TEST(SamePixels, PrinterPage)
@@ -291,7 +272,7 @@ TEST(SamePixels, PrinterPage)
             ReferenceCanvas canvas(&painter);
             graph.PrintGraphOn(canvas, page);
         }
-        EXPECT_TRUE(SamePixels(fast, reference)) << "values " << int(values);
+        EXPECT_TRUE(SameImage(fast, reference)) << "values " << int(values);
     }
 }
 

@@ -3,8 +3,9 @@
 //
 // The program is Kelmora itself, as built: a copy of it and of its libraries in a temporary
 // folder, with a settings file beside it that holds a patient with a full weigh-in history.
-// The floor is an empty Qt widget program with as many widgets as Kelmora's main window and
-// its size. Both run on the offscreen platform; their first paint is seen from outside
+// The floor (StartupFloor.cpp) is a plain Qt widget program with Kelmora's main window's size
+// and as many widgets of each kind, counted here on the same window built in this process.
+// Both run on the offscreen platform; their first paint is seen from outside
 // (FirstPaintProbe.h). The two are started by turns, so that a change of load on the machine
 // falls on both.
 
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -45,10 +48,32 @@ QByteArray StoredPatient()
 struct StartupSetup {
     QTemporaryDir folder;
     QString program;
-    int widgets = 0;
+    std::vector<std::string> widgetKinds;  // "<Qt class>=<count>"
     QSize windowSize;
     QString failure;
 };
+
+// The Qt class a widget is, or derives from.
+std::string QtKind(const QWidget* widget)
+{
+    const QMetaObject* meta = widget->metaObject();
+    while (meta->superClass() && meta->className()[0] != 'Q')
+        meta = meta->superClass();
+    return meta->className();
+}
+
+// Kinds and numbers of the widgets of `window`, itself included.
+std::vector<std::string> WidgetKinds(const QWidget& window)
+{
+    std::map<std::string, int> counts;
+    ++counts[QtKind(&window)];
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        ++counts[QtKind(child)];
+    std::vector<std::string> kinds;
+    for (const auto& [kind, count] : counts)
+        kinds.push_back(kind + '=' + std::to_string(count));
+    return kinds;
+}
 
 std::unique_ptr<StartupSetup> Prepare()
 {
@@ -79,7 +104,7 @@ std::unique_ptr<StartupSetup> Prepare()
     environment.settingsPath = settings.fileName();
     environment.dialogs = &dialogs;
     TForm1 form(environment);
-    setup->widgets = int(form.findChildren<QWidget*>().size()) + 1;
+    setup->widgetKinds = WidgetKinds(form);
     setup->windowSize = form.size();
     return setup;
 }
@@ -106,10 +131,10 @@ FirstPaint RunKelmora()
 
 FirstPaint RunFloor()
 {
-    return RunToFirstPaint(STARTUP_FLOOR,
-                           {std::to_string(setup->widgets), std::to_string(setup->windowSize.width()),
-                            std::to_string(setup->windowSize.height())},
-                           setup->folder.path().toStdString(), kTimeout);
+    std::vector<std::string> arguments{std::to_string(setup->windowSize.width()),
+                                       std::to_string(setup->windowSize.height())};
+    arguments.insert(arguments.end(), setup->widgetKinds.begin(), setup->widgetKinds.end());
+    return RunToFirstPaint(STARTUP_FLOOR, arguments, setup->folder.path().toStdString(), kTimeout);
 }
 
 double Milliseconds(std::chrono::nanoseconds time)
@@ -152,7 +177,7 @@ void BM_StartupToFirstPaint(benchmark::State& state)
     state.counters["kelmora_MiB"] = result.kelmoraMiB;
     state.counters["floor_MiB"] = result.floorMiB;
     state.counters["memory_ratio"] = result.kelmoraMiB / result.floorMiB;
-    state.counters["widgets"] = setup->widgets;
+    state.counters["widget_kinds"] = double(setup->widgetKinds.size());
 }
 BENCHMARK(BM_StartupToFirstPaint)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 

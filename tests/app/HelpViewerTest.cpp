@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "HelpViewer.h"
+#include "WeighInEvaluation.h"
 #include "QtPrinters.h"
 
 #include <QApplication>
@@ -92,18 +93,9 @@ TEST_F(HelpViewerTest, ShippedHelpFileExplainsEveryAdviceSentence)
 {
     QWidget* window = ShowHelp(QStringLiteral(KELMORA_HELP_FILE));
     const QString text = ShownText(window);
-    for (const char* advice : {
-             "Ne vous découragez pas poursuivez votre effort !",
-             "Félicitations ! Continuez, vous êtes sur la bonne voie...",
-             "Bravo, vous avez atteint votre objectif !",
-             "Attention, vous avez perdu trop de poids !",
-             "Attention, votre régime doit vous faire prendre du poids !",
-             "Félicitations, continuez, vous êtes sur la bonne voie !",
-             "Attention, vous avez pris trop de poids !",
-             "Votre poids est dans la bonne fourchette !",
-         }) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(advice))) << advice;
-    }
+    // The sentences as the weigh-in gives them, rows 1 to 9.
+    for (int row = 1; row <= 9; ++row)
+        EXPECT_TRUE(text.contains(AdviceSentence(row))) << "row " << row;
     EXPECT_FALSE(text.contains(QStringLiteral("introuvable")));
 }
 

@@ -2,7 +2,7 @@
 // The about box component: keeps the product name, version line and maker's notice,
 // and shows them in a fresh TFAbout dialog each time Execute is called.
 
-#include "FixedText.h"
+#include "ShortString.h"
 
 #include <QObject>
 #include <QString>
@@ -23,11 +23,11 @@ public:
 
     explicit TAboutBox(QObject* owner = nullptr);
 
-    QString ProductName() const { return productName_.text(); }
+    QString ProductName() const { return productName_.Text(); }
     void SetProductName(const QString& text) { productName_ = text; }
-    QString Version() const { return version_.text(); }
+    QString Version() const { return version_.Text(); }
     void SetVersion(const QString& text) { version_ = text; }
-    QString Copyright() const { return copyright_.text(); }
+    QString Copyright() const { return copyright_.Text(); }
     void SetCopyright(const QString& text) { copyright_ = text; }
 
     // Where the dialog reads its memory figures; null (the default) means the running system.
@@ -39,8 +39,8 @@ public:
     virtual void Execute();
 
 private:
-    FixedText<kTextCapacity> productName_;
-    FixedText<kTextCapacity> version_;
-    FixedText<kTextCapacity> copyright_;
+    ShortString<kTextCapacity> productName_;
+    ShortString<kTextCapacity> version_;
+    ShortString<kTextCapacity> copyright_;
     const MemoryStatusSource* memorySource_ = nullptr;
 };

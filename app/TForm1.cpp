@@ -3,7 +3,7 @@
 #include "TForm1.h"
 
 #include "DraventoGraph.h"
-#include "FormatSettings.h"
+#include "DecimalSeparator.h"
 #include "HelpViewer.h"
 #include "KelmoraResources.h"
 #include "TAboutBox.h"

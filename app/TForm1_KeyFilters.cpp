@@ -4,7 +4,7 @@
 
 #include "TForm1.h"
 
-#include "FormatSettings.h"
+#include "DecimalSeparator.h"
 #include "NumberFieldFilter.h"
 
 #include <QLineEdit>

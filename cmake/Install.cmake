@@ -6,7 +6,7 @@
 # metainfo in metainfo/.
 
 set_target_properties(kelmora PROPERTIES INSTALL_RPATH "$ORIGIN")
-install(TARGETS kelmora kelmoradll draventograph
+install(TARGETS kelmora kelmoradll draventograph draventotext
   RUNTIME DESTINATION .
   LIBRARY DESTINATION .)
 install(FILES ${KELMORA_OUTPUT_DIR}/Kelmora.html DESTINATION .)

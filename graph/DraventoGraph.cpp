@@ -2,7 +2,10 @@
 #include "DraventoGraph.h"
 
 #include "DeferredCanvas.h"
+#include "DrawingSession.h"
+#include "GraphScale.h"
 #include "QtCanvas.h"
+#include "SizingCursor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,11 +22,12 @@ TDraventoGraph::TDraventoGraph(QWidget* owner)
     : QWidget(owner),  // 1. the image control
       pictureCanvas_(std::make_unique<QtCanvas>(&picture_)),
       pictureCalls_(std::make_unique<DeferredCanvas>(*pictureCanvas_, picture_)),
-      ownDialogs_(std::make_unique<QtGraphDialogs>(this))
+      ownDialogs_(std::make_unique<QtGraphDialogs>(this)),
+      sizingCursor_(std::make_unique<SizingCursor>())
 {
     // 2. FBitmap (empty), FData and FValues are members.
     // 3.
-    FData.GraphType = 1;
+    FData.GraphType = GraphTypeBars;
     FData.MarkerSize = 3;
     FData.PlotLeft = 45;
     FData.PlotTop = 40;
@@ -44,7 +48,7 @@ TDraventoGraph::TDraventoGraph(QWidget* owner)
     resize(25, 25);
     // 7.
     FColorScheme = 1;
-    FDefaultGraphType = 1;
+    FDefaultGraphType = GraphTypeBars;
     FDefaultYLegends = 20;
     FAutoUpdateGraph = false;
     FMouseEdit = FMouseInfo = FShowLegend = true;

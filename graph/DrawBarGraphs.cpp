@@ -32,21 +32,13 @@ void DrawAverageLine(RenderContext& ctx)
     ctx.draw.SetPenColorSlot(0);
 }
 
-// Width of one grouped bar. A lone series keeps a thin gap to the next slot; several series
-// leave half a bar free.
-int GroupBarWidth(int xSpacing, int seriesCount)
-{
-    const long double share = seriesCount == 1 ? 1.1L : seriesCount + 0.5L;
-    return RoundToInt(xSpacing / share);
-}
-
 } // namespace
 
 void DrawGroupedBarGraph(RenderContext& ctx, bool averageLine)
 {
     const GraphData& d = ctx.data;
     const RenderFrame& f = ctx.frame;
-    const int width = GroupBarWidth(f.XSpacing, d.SeriesCount);
+    const int width = GroupedBarWidth(f.XSpacing, d.SeriesCount);
     for (int s = 1; s <= d.SeriesCount; ++s)
         for (int p = 1; p <= d.PointCount; ++p) {
             const int left = SlotLeft(f, p);

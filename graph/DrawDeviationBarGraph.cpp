@@ -4,6 +4,23 @@
 
 namespace {
 
+// Centres the value axis for the time of the drawing: half of the steps lie left of zero. The
+// record's zero offset is back at the end, also when the drawing throws.
+class CentredZeroOffset {
+public:
+    explicit CentredZeroOffset(GraphData& data) : data_(data), saved_(data.YZeroOffset)
+    {
+        data_.YZeroOffset = data_.YLegendCount / 2;
+    }
+    ~CentredZeroOffset() { data_.YZeroOffset = saved_; }
+    CentredZeroOffset(const CentredZeroOffset&) = delete;
+    CentredZeroOffset& operator=(const CentredZeroOffset&) = delete;
+
+private:
+    GraphData& data_;
+    std::int32_t saved_;
+};
+
 // The frame of this graph type, in place of the common render frame.
 struct DeviationFrame {
     int RowHeight;
@@ -20,8 +37,7 @@ DeviationFrame ComputeDeviationFrame(const GraphData& d)
     f.ValueSpacing = RoundToInt(static_cast<long double>(d.PlotWidth - d.PlotLeft) / (d.YLegendCount + 1.0L));
     f.ZeroX = d.PlotLeft + (d.YLegendCount / 2) * f.ValueSpacing;
     f.Bottom = d.PlotTop + d.PointCount * f.RowHeight;
-    const long double share = d.SeriesCount == 1 ? 1.1L : d.SeriesCount + 0.5L;
-    f.BandHeight = RoundToInt(f.RowHeight / share);
+    f.BandHeight = GroupedBarWidth(f.RowHeight, d.SeriesCount);
     return f;
 }
 
@@ -72,9 +88,7 @@ void DrawDeviationBarGraph(RenderContext& ctx)
     ClampForRender(d);
     if (d.PointCount == 0)
         d.PointCount = 1;
-    // The value axis is centred: half of the steps lie left of zero for the time of this drawing.
-    const std::int32_t savedZeroOffset = d.YZeroOffset;
-    d.YZeroOffset = d.YLegendCount / 2;
+    const CentredZeroOffset centred(d);
     const DeviationFrame f = ComputeDeviationFrame(d);
     FillYAxisLabels(d);
     DrawValueAxis(ctx, f);
@@ -83,5 +97,4 @@ void DrawDeviationBarGraph(RenderContext& ctx)
     DrawHeader(ctx, d.Header);
     DrawXAxisHeader(ctx, f.ValueSpacing, d.XAxisHeader);
     DrawDeviationBars(ctx, f);
-    d.YZeroOffset = savedZeroOffset;
 }

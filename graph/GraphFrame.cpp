@@ -27,16 +27,6 @@ void DrawAxes(RenderContext& ctx)
     draw.AxisLineTo(gridRight, f.BarBase);
 }
 
-bool LongLabelMode(const GraphData& data)
-{
-    if (data.GraphType == 9)
-        return true;
-    for (int p = 1; p <= data.PointCount; ++p)
-        if (data.PointLabels[p].Length() > 9)
-            return true;
-    return false;
-}
-
 void DrawXLabelsAndLegends(RenderContext& ctx, int categorySpacing, int valueSpacing)
 {
     const GraphData& d = ctx.data;
@@ -50,7 +40,7 @@ void DrawXLabelsAndLegends(RenderContext& ctx, int categorySpacing, int valueSpa
         labelY = d.PlotTop + d.PlotHeight + 3;
 
     if (longLabels) {
-        if (d.GraphType == 9) {
+        if (d.GraphType == GraphTypeDeviationBars) {
             for (int n = 1; n <= d.PointCount; ++n)
                 draw.DrawRightText(d.PlotLeft - 2, d.PlotTop + (n - 1) * a + a / 2, QString::number(n));
         } else if (d.PointCount >= 50) {
@@ -89,7 +79,7 @@ void DrawXAxisHeader(RenderContext& ctx, int valueSpacing, const QString& text)
     ctx.draw.SelectAxisFont();
     const int h = ctx.draw.TextHeightOf(text);
     int y;
-    if (ctx.settings.HasNegative || d.GraphType == 9)
+    if (ctx.settings.HasNegative || d.GraphType == GraphTypeDeviationBars)
         y = d.PlotTop + d.PlotHeight + h;
     else if (d.YZeroOffset < 0)
         y = d.PlotTop + d.YLegendCount * valueSpacing + h;

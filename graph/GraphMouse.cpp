@@ -1,14 +1,12 @@
 // The control's own mouse handling: header editing above and below the plot, the value box
 // inside it, and the legend-width drag on its right edge.
-#include "GraphMouse.h"
-
 #include "DraventoGraph.h"
-#include "RenderFrame.h"
+#include "DrawingSession.h"
+#include "HitTest.h"
+#include "SizingCursor.h"
+#include "ValueInfoBox.h"
 
-#include <QApplication>
 #include <QMouseEvent>
-
-#include <optional>
 
 namespace {
 
@@ -20,73 +18,7 @@ void EditGraphText(GraphDialogs& dialogs, GraphText& text)
         text = value;
 }
 
-// The series under the press on a grouped-bar graph, from the distance to the left end of the
-// point's slot; nullopt when the bar width rounds to 0.
-std::optional<int> GroupedBarSeries(const GraphData& d, int x, int spacing, int point)
-{
-    const long long offset =
-        RoundToInt(spacing / 2.0L) + static_cast<long long>(x) - (d.PlotLeft + static_cast<long long>(spacing) * point);
-    // With one series the left part of the slot (offset / bar up to 0.4) stands for all series.
-    const long double bias = d.SeriesCount == 1 ? 0.1L : 0.5L;
-    const int bar = RoundToInt(spacing / (d.SeriesCount + bias));
-    if (bar == 0)
-        return std::nullopt;
-    return RoundToInt(static_cast<long double>(offset) / bar + bias);
-}
-
 } // namespace
-
-ValueHit HitTestValue(const GraphData& d, int x, int previousSeries)
-{
-    ValueHit hit{0, previousSeries};
-    const int spacing = ComputeRenderFrame(d).XSpacing;
-    if (spacing != 0) {
-        hit.point = RoundToInt(static_cast<long double>(x - static_cast<long long>(d.PlotLeft)) / spacing);
-        switch (d.GraphType) {
-        case 1:
-        case 4:
-            if (const std::optional<int> series = GroupedBarSeries(d, x, spacing, hit.point))
-                hit.series = *series;
-            else
-                hit.point = 0;
-            break;
-        case 2:
-        case 3:
-        case 5:
-            hit.series = 0;
-            break;
-        default:
-            break;  // the series of the previous press stays
-        }
-    }
-    if (hit.point > d.PointCount || hit.point < 0)
-        hit.point = 0;
-    // A negative series can only come from a plot narrower than its left margin; it means none.
-    if (hit.series > d.SeriesCount || hit.series < 0)
-        hit.series = 0;
-    return hit;
-}
-
-SizingCursor::~SizingCursor()
-{
-    Release();
-}
-
-void SizingCursor::Set()
-{
-    if (set_)
-        return;
-    QApplication::setOverrideCursor(Qt::SizeHorCursor);
-    set_ = true;
-}
-
-void SizingCursor::Release()
-{
-    if (!set_)
-        return;
-    QApplication::restoreOverrideCursor();
-    set_ = false;
-}
 
 void TDraventoGraph::mousePressEvent(QMouseEvent* event)
 {
@@ -124,10 +56,10 @@ void TDraventoGraph::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
         return;
     if (x > plotRight - 5) {
         FLegendDragging = true;
-        sizingCursor_.Set();
+        sizingCursor_->Set();
         return;
     }
-    if (d.GraphType == 6 || d.GraphType == 9)
+    if (d.GraphType == GraphTypePie || d.GraphType == GraphTypeDeviationBars)
         return;
     const ValueHit hit = HitTestValue(d, x, FInfoSeries);
     FInfoPoint = hit.point;
@@ -137,7 +69,7 @@ void TDraventoGraph::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
 
 void TDraventoGraph::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    sizingCursor_.Release();
+    sizingCursor_->Release();
     emit OnMouseUp(button, shift, x, y);
     if (FLegendDragging) {
         // A release left of the press widens the legend; neither width is bounded here.
@@ -163,4 +95,11 @@ void TDraventoGraph::EditXAxisHeader()
 {
     EditGraphText(Dialogs(), FData.XAxisHeader);
     DrawGraph();
+}
+
+void TDraventoGraph::ShowValueInfo(int x, int y, int point, int series)
+{
+    DrawingSession session(*this);  // one reading of the scheme file for the whole box
+    DrawValueInfoBox(session.Draw(), FData, FValues, x, y, point, series);
+    FInfoShown = true;
 }

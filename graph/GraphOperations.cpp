@@ -2,6 +2,7 @@
 #include "DraventoGraph.h"
 
 #include "DeferredCanvas.h"
+#include "DrawingSession.h"
 #include "GraphRenderers.h"
 #include "QtCanvas.h"
 
@@ -97,7 +98,7 @@ void TDraventoGraph::DrawPresetLineGraph()
     FData.YZeroOffset = FSavedYZeroOffset;
     FData.YStep = FSavedYStep;
     FData.YLegendCount = FSavedYLegendCount;
-    FData.GraphType = 7;
+    FData.GraphType = GraphTypeLinesWithMarkers;
     DrawGraph();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The render pipeline and the pieces it is made of. Each graph type's drawing lives in a
-// file of its own and is reached from the one switch in DrawGraph.cpp.
+// file of its own and is reached from the one switch in RenderGraph.cpp.
 
 #include "GraphScale.h"
 #include "RenderContext.h"
 
-// DrawGraph.cpp: the whole render (erase, normalise, frame, axes, labels, headers, the graph
+// RenderGraph.cpp: the whole render (erase, normalise, frame, axes, labels, headers, the graph
 // type). Returns the scale found before the type's override.
 SavedScale RenderGraph(RenderContext& ctx);
 
@@ -20,9 +20,6 @@ void DrawXLabelsAndLegends(RenderContext& ctx, int categorySpacing, int valueSpa
 void DrawHeader(RenderContext& ctx, const QString& text);
 // The x-axis header centred below the x axis; leaves the axis font selected.
 void DrawXAxisHeader(RenderContext& ctx, int valueSpacing, const QString& text);
-// True when the x axis shows point numbers: a label of the first PointCount is longer than 9
-// characters, or the graph type is 9.
-bool LongLabelMode(const GraphData& data);
 
 // DrawLineGraphs.cpp: graph types 3, 7 and 8.
 // Diamond of half-size MarkerSize around (x, y) in the current pen and brush.

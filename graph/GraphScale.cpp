@@ -46,7 +46,7 @@ void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphT
             }
         }
     data.YStep = static_cast<double>(RoundHalfEven(1.1L * maximum / legends));
-    if (data.GraphType == 2)
+    if (data.GraphType == GraphTypeStackedBars)
         data.YStep = static_cast<double>(
             RoundHalfEven((static_cast<long double>(maximum) + minimum) / 1.9L / legends * seriesCount));
     hasNegative = false;
@@ -55,7 +55,7 @@ void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphT
         data.YStep = static_cast<double>(RoundHalfEven((static_cast<long double>(maximum) - minimum) * 1.1L / legends));
         if (data.YStep == 0.0)
             data.YStep = 1.0;
-        data.GraphType = 3;
+        data.GraphType = GraphTypeLines;
         data.YZeroOffset = RoundToInt(-static_cast<long double>(minimum) / data.YStep);
     }
     if (data.YStep == 0.0) {
@@ -97,11 +97,11 @@ SavedScale SaveAndOverrideScale(GraphData& data)
 {
     SavedScale saved;
     saved.YZeroOffset = data.YZeroOffset;
-    if (data.GraphType == 2 || data.GraphType == 5)
+    if (data.GraphType == GraphTypeStackedBars || data.GraphType == GraphTypePercentBars)
         data.YZeroOffset = 0;
     saved.YStep = data.YStep;
     saved.YLegendCount = data.YLegendCount;
-    if (data.GraphType == 5) {
+    if (data.GraphType == GraphTypePercentBars) {
         data.YStep = 10.0;
         data.YLegendCount = 10;
         for (int k = 1; k <= 11; ++k)

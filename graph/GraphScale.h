@@ -4,13 +4,6 @@
 
 #include "GraphData.h"
 
-// Scale that a render found before its type-specific override; DrawPresetLineGraph restores it.
-struct SavedScale {
-    std::int32_t YZeroOffset = 0;
-    double YStep = 1.0;
-    std::int32_t YLegendCount = 10;
-};
-
 // Text of y-axis step k: Round((k - 1 - yZeroOffset) * yStep) in decimal.
 QString YAxisLabelText(int k, int yZeroOffset, double yStep);
 

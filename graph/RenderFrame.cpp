@@ -14,3 +14,19 @@ RenderFrame ComputeRenderFrame(const GraphData& data)
     frame.BarGap = data.PlotWidth > 200 ? 3 : 1;
     return frame;
 }
+
+int GroupedBarWidth(int spacing, int seriesCount)
+{
+    const long double share = seriesCount == 1 ? 1.1L : seriesCount + 0.5L;
+    return RoundToInt(spacing / share);
+}
+
+bool LongLabelMode(const GraphData& data)
+{
+    if (data.GraphType == GraphTypeDeviationBars)
+        return true;
+    for (int p = 1; p <= data.PointCount; ++p)
+        if (data.PointLabels[p].Length() > 9)
+            return true;
+    return false;
+}

@@ -25,3 +25,11 @@ struct RenderFrame {
 
 // The frame of `data` as it stands after the render's normalisation and scale override.
 RenderFrame ComputeRenderFrame(const GraphData& data);
+
+// Width of one grouped bar (or band, lying) in a slot of `spacing` pixels. A lone series keeps
+// a thin gap to the next slot; several series leave half a bar free.
+int GroupedBarWidth(int spacing, int seriesCount);
+
+// True when the x axis shows point numbers: a label of the first PointCount is longer than 9
+// characters, or the graph type is the deviation bars.
+bool LongLabelMode(const GraphData& data);

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces shared by the tests of the mouse handling, the printing and the clipboard copy.
 
-#include "FormatSettings.h"
+#include "DecimalSeparator.h"
 #include "GraphTestSupport.h"
 
 // Sets the process-wide decimal separator for the lifetime of the object.

@@ -5,6 +5,7 @@
 
 #include "DraventoGraph.h"
 #include "GraphDialogs.h"
+#include "DrawingSession.h"
 #include "GraphPrimitives.h"
 #include "QtCanvas.h"
 #include "RecordingCanvas.h"

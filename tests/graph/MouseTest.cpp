@@ -1,6 +1,6 @@
 // Mouse editing and value info, through real mouse events on the control.
 #include "GraphIoSupport.h"
-#include "GraphMouse.h"
+#include "HitTest.h"
 #include "RenderFrame.h"
 
 #include <QApplication>

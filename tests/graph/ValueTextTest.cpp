@@ -1,6 +1,6 @@
 // The fixed-point text of the value box.
 #include "GraphIoSupport.h"
-#include "ValueInfoBox.h"
+#include "ValueText.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,10 @@
 //
 // How a render runs. Every operation that draws (AutoScale, ResizeGraph, DrawPresetLineGraph,
 // SetValue and SetHeader with AutoUpdateGraph) ends in DrawGraph. DrawGraph opens a
-// DrawingSession: the primitives (GraphPrimitives) bound to the active canvas (the picture's
-// QtCanvas, or the printer's while FPrinting) and to one reading of the colour-scheme file.
-// It then runs RenderGraph (DrawGraph.cpp):
+// DrawingSession (DrawingSession.h): the primitives (GraphPrimitives) bound to the active
+// canvas (the picture's QtCanvas, or the printer's while FPrinting) and to one reading of the
+// colour-scheme file.
+// It then runs RenderGraph (RenderGraph.cpp):
 //   ClearCanvas -> clamps -> PlotTop re-fit (screen only) -> y-axis labels
 //   -> saved scale and type override (GraphScale.cpp) -> render frame (RenderFrame.cpp)
 //   -> DrawAxes -> DrawXLabelsAndLegends -> DrawHeader -> DrawXAxisHeader (GraphFrame.cpp)
@@ -18,18 +19,17 @@
 // paintEvent shows the picture, stretched or transparent as the control is set.
 //
 // Mouse (GraphMouse.cpp): a press above or below the plot opens the header's input box and
-// renders; a press in the plot draws the value box (ValueInfoBox.cpp) in a session of its own,
-// which the render at the release erases; a press on the plot's right edge drags the border
-// to the legend. PrintGraph (GraphPrinting.cpp) lays the plot out for the page and renders
-// through an ActiveCanvasOverride onto a QtCanvas on the printer's painter; the picture stays.
+// renders; a press in the plot finds its point and series (HitTest.cpp) and draws the value
+// box (ValueInfoBox.cpp, its numbers from ValueText.cpp) in a session of its own, which the
+// render at the release erases; a press on the plot's right edge drags the border to the
+// legend under the sizing cursor (SizingCursor.cpp). PrintGraph (GraphPrinting.cpp) lays the
+// plot out for the page and renders through an ActiveCanvasOverride onto a QtCanvas on the
+// printer's painter; the picture stays.
 
 #include "Canvas.h"
-#include "ColorScheme.h"
 #include "GraphData.h"
 #include "GraphDialogs.h"
-#include "GraphPrimitives.h"
-#include "GraphMouse.h"
-#include "GraphScale.h"
+#include "GraphTypes.h"
 
 #include <QColor>
 #include <QImage>
@@ -41,6 +41,8 @@
 class DeferredCanvas;
 class QPrinter;
 class QtCanvas;
+class SizingCursor;
+struct GraphStyle;
 
 // The chart control. It owns its picture, its data record and its values.
 class TDraventoGraph : public QWidget {
@@ -128,7 +130,7 @@ public:
     // Redraws the whole graph on the active canvas.
     void DrawGraph();
 
-    // Mouse editing and value info (GraphMouse.cpp, ValueInfoBox.cpp).
+    // Mouse editing and value info (GraphMouse.cpp).
     // Input box for the header; renders after OK and after cancel.
     void EditHeader();
     // Input box for the x-axis header; renders after OK and after cancel.
@@ -176,20 +178,8 @@ public:
     void SetPictureCanvas(Canvas* canvas) { canvasOverride_ = canvas; }
 
     // One top-level drawing operation (a render, a value box): the primitives on the active
-    // canvas with one reading of the scheme file. At its end the canvas is released and, on
-    // screen, the new picture shown.
-    class DrawingSession {
-    public:
-        explicit DrawingSession(TDraventoGraph& graph);
-        ~DrawingSession();
-        DrawingSession(const DrawingSession&) = delete;
-        DrawingSession& operator=(const DrawingSession&) = delete;
-        GraphPrimitives& Draw() { return draw_; }
-
-    private:
-        TDraventoGraph& graph_;
-        GraphPrimitives draw_;
-    };
+    // canvas with one reading of the scheme file (DrawingSession.h).
+    class DrawingSession;
 
 signals:
     // The control's own mouse events, fired first by a press and right after the cursor is
@@ -222,7 +212,7 @@ private:
 
     // Published property fields.
     int FColorScheme = 1;
-    int FDefaultGraphType = 1;
+    int FDefaultGraphType = GraphTypeBars;
     int FDefaultYLegends = 20;
     bool FAutoUpdateGraph = false;
     bool FMouseEdit = true;
@@ -270,7 +260,7 @@ private:
     bool transparent_ = false;
     QImage transparentPicture_;  // the picture with its background colour made transparent
     bool transparentPictureValid_ = false;
-    SizingCursor sizingCursor_;  // shown during a legend drag
+    std::unique_ptr<SizingCursor> sizingCursor_;  // shown during a legend drag
 };
 
 // For its lifetime, renders of `graph` go to `printerCanvas` with FPrinting true; at its end

@@ -2,6 +2,7 @@
 // The chart component's data: the fixed-size record GraphData and the value array
 // GraphValues. Indices of points, series and labels count from 1, as callers use them.
 
+#include "GraphTypes.h"
 #include "ShortString.h"
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+// The texts of the graph record and the control's font names.
+using GraphText = ShortString<70>;
 
 inline constexpr int MaxGraphPoints = 100;
 inline constexpr int MaxGraphSeries = 100;
@@ -41,7 +45,7 @@ private:
 
 // The data record: graph type, headers, counts, averages, labels, legends, scale and plot rectangle.
 struct GraphData {
-    std::int32_t GraphType = 1;
+    std::int32_t GraphType = GraphTypeBars;  // GraphTypes.h
     GraphText Header;
     GraphText XAxisHeader;
     GraphText YAxisHeader;  // stored and cleared, never drawn
@@ -84,4 +88,11 @@ private:
         return static_cast<std::size_t>((s - 1) * MaxGraphPoints + (p - 1));
     }
     std::vector<double> values_;
+};
+
+// Scale that a render found before its type-specific override; DrawPresetLineGraph restores it.
+struct SavedScale {
+    std::int32_t YZeroOffset = 0;
+    double YStep = 1.0;
+    std::int32_t YLegendCount = 10;
 };

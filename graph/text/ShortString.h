@@ -1,5 +1,5 @@
 #pragma once
-// Texts of fixed capacity, as the graph record keeps them.
+// Texts of fixed capacity, as the graph record and the about box keep them.
 
 #include <QString>
 #include <QStringView>
@@ -46,6 +46,3 @@ private:
 
     QString text_;
 };
-
-// The texts of the graph record and its font names.
-using GraphText = ShortString<70>;

@@ -17,31 +17,31 @@ void FitPlotTopToHeader(RenderContext& ctx)
 void DrawGraphType(RenderContext& ctx)
 {
     switch (ctx.data.GraphType) {
-    case 1:
+    case GraphTypeBars:
         DrawGroupedBarGraph(ctx, false);
         break;
-    case 2:
+    case GraphTypeStackedBars:
         DrawStackedBarGraph(ctx);
         break;
-    case 3:
+    case GraphTypeLines:
         DrawLineGraph(ctx);
         break;
-    case 4:
+    case GraphTypeBarsWithAverage:
         DrawGroupedBarGraph(ctx, true);
         break;
-    case 5:
+    case GraphTypePercentBars:
         DrawPercentBarGraph(ctx);
         break;
-    case 6:
+    case GraphTypePie:
         DrawPieGraph(ctx, 1);
         break;
-    case 7:
+    case GraphTypeLinesWithMarkers:
         DrawLineMarkerGraph(ctx);
         break;
-    case 8:
+    case GraphTypeMarkers:
         DrawMarkerGraph(ctx);
         break;
-    case 9:
+    case GraphTypeDeviationBars:
         DrawDeviationBarGraph(ctx);
         break;
     default:

@@ -62,3 +62,14 @@ public:
     explicit WriteError(const QString& path)
         : KelmoraError(QStringLiteral("Impossible d'écrire dans %1").arg(path)) {}
 };
+
+// The settings file exists but cannot be read. It must not be saved over: the message says
+// so and tells the user what to do.
+class ReadError : public KelmoraError {
+public:
+    ReadError(const QString& path, const QString& reason)
+        : KelmoraError(QStringLiteral("Le fichier du patient %1 ne peut pas être lu (%2). Kelmora n'y "
+                                      "enregistrera rien pendant cette session, pour ne pas l'écraser. "
+                                      "Rendez ce fichier lisible ou déplacez-le, puis relancez Kelmora.")
+                           .arg(path, reason)) {}
+};

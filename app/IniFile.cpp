@@ -1,149 +1,244 @@
 #include "IniFile.h"
 
 #include "Errors.h"
+#include "IniBytes.h"
+#include "RegularFileIo.h"
 #include "Windows1252.h"
 
-#include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cstring>
 #include <optional>
 
 namespace {
 
-// The section name of a header line ("[name]", spaces around allowed).
-std::optional<QString> SectionNameOf(const QString& line)
+// A name as the file holds it, or nullopt when the code page cannot hold it (no name in the
+// file can then match it).
+std::optional<QByteArray> FileName(const QString& name)
 {
-    const QStringView trimmed = QStringView(line).trimmed();
-    if (!trimmed.startsWith(QLatin1Char('[')))
+    if (!IsWindows1252(name))
         return std::nullopt;
-    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
-    return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed().toString();
+    return ToWindows1252(name);
 }
 
-bool SameName(const QString& a, const QString& b)
+// A line break would split a value over two lines: it is written as a space.
+QString OneLine(QString text)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// The line that holds `key` among the lines after the section's header, or nullopt.
+std::optional<IniLine> FindKey(QByteArrayView lines, QByteArrayView key)
+{
+    const qsizetype bodyBegin = LineEnd(lines, 0);
+    const QByteArrayView body = lines.sliced(bodyBegin);
+    std::optional<IniLine> found;
+    ForEachLineHolding(body, '=', [&](const IniLine& line) {
+        if (!SameIniName(TrimIniBlanks(body.sliced(line.begin, line.mark - line.begin)), key))
+            return true;
+        found = IniLine{bodyBegin + line.begin, bodyBegin + line.contentEnd, bodyBegin + line.end,
+                        bodyBegin + line.mark};
+        return false;
+    });
+    return found;
+}
+
+// Where a new key goes: after the section's last line that is not blank, so that blank lines
+// before the next section stay there.
+qsizetype NewKeyPosition(QByteArrayView lines)
+{
+    qsizetype lastByte = lines.size();
+    while (lastByte > 0 && IsIniBlank(lines[lastByte - 1]))
+        --lastByte;
+    return LineEnd(lines, lastByte - 1);
+}
+
+// The section name in a header line from its '[' on: up to the first ']' or the line's end,
+// without blanks around it.
+QByteArrayView HeaderName(QByteArrayView fromBracket)
+{
+    const QByteArrayView trimmed = TrimIniBlanks(fromBracket);
+    const void* close = std::memchr(trimmed.data() + 1, ']', std::size_t(trimmed.size() - 1));
+    const qsizetype end = close ? static_cast<const char*>(close) - trimmed.data() : trimmed.size();
+    return TrimIniBlanks(trimmed.sliced(1, end - 1));
+}
+
+bool IsUtf16(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff");
 }
 
 } // namespace
 
 IniFile IniFile::Load(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    std::optional<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return FromBytes(file.readAll());
+    if (IsUtf16(*bytes))
+        throw ReadError(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                        QStringLiteral("il est codé en UTF-16, et non en Windows-1252"));
+    return FromBytes(std::move(*bytes));
 }
 
-IniFile IniFile::FromBytes(const QByteArray& bytes)
+IniFile IniFile::FromBytes(QByteArray bytes)
 {
     IniFile ini;
-    if (bytes.isEmpty())
-        return ini;
-    ini.lines_ = FromWindows1252(bytes).split(QLatin1Char('\n'));
-    for (QString& line : ini.lines_) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    if (ini.lines_.back().isEmpty())
-        ini.lines_.removeLast();
+    const qsizetype start = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    ini.source_ = std::move(bytes);
+    ini.IndexSections(start);
     return ini;
 }
 
-qsizetype IniFile::FindSection(const QString& section) const
+void IniFile::IndexSections(qsizetype from)
 {
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionNameOf(lines_[i]);
-        if (name && SameName(*name, section))
-            return i;
+    const QByteArrayView text = QByteArrayView(source_).sliced(from);
+    preambleBegin_ = from;
+    preambleEnd_ = source_.size();
+    ForEachLineHolding(text, '[', [&](const IniLine& line) {
+        // A header is a line whose first character that is not blank is '['.
+        if (!IsBlankLine(text.sliced(line.begin, line.mark - line.begin)))
+            return true;
+        const QByteArrayView name = HeaderName(text.sliced(line.mark, line.contentEnd - line.mark));
+        const qsizetype begin = from + line.begin;
+        (sections_.empty() ? preambleEnd_ : sections_.back().end) = begin;
+        Section section;
+        section.begin = begin;
+        section.end = source_.size();
+        section.nameBegin = name.data() - (text.data() + line.begin);
+        section.nameSize = name.size();
+        AddSection(std::move(section));
+        return true;
+    });
+}
+
+QByteArrayView IniFile::LinesOf(const Section& section) const
+{
+    if (!section.own.isNull())
+        return section.own;
+    return QByteArrayView(source_).sliced(section.begin, section.end - section.begin);
+}
+
+QByteArrayView IniFile::NameOf(const Section& section) const
+{
+    return LinesOf(section).sliced(section.nameBegin, section.nameSize);
+}
+
+void IniFile::AddSection(Section section)
+{
+    const QByteArrayView name = NameOf(section);
+    const int group = FindGroup(name);
+    const size_t hash = HashIniName(name);
+    const int index = int(sections_.size());
+    sections_.push_back(std::move(section));
+    if (group < 0) {
+        groups_.push_back({index, index, index});
+        groupsByHash_.insert(hash, int(groups_.size()) - 1);
+    } else if (groups_[std::size_t(group)].first < 0) {
+        groups_[std::size_t(group)].first = groups_[std::size_t(group)].last = index;
+    } else {
+        sections_[std::size_t(groups_[std::size_t(group)].last)].nextSameName = index;
+        groups_[std::size_t(group)].last = index;
+    }
+}
+
+int IniFile::FindGroup(QByteArrayView name) const
+{
+    const size_t hash = HashIniName(name);
+    for (auto it = groupsByHash_.constFind(hash); it != groupsByHash_.cend() && it.key() == hash; ++it) {
+        if (SameIniName(NameOf(sections_[std::size_t(groups_[std::size_t(*it)].nameSection)]), name))
+            return *it;
     }
     return -1;
 }
 
-qsizetype IniFile::SectionEnd(qsizetype header) const
+int IniFile::FindSection(const QString& section) const
 {
-    qsizetype i = header + 1;
-    while (i < lines_.size() && !SectionNameOf(lines_[i]))
-        ++i;
-    return i;
-}
-
-qsizetype IniFile::FindKey(qsizetype header, const QString& key) const
-{
-    const qsizetype end = SectionEnd(header);
-    for (qsizetype i = header + 1; i < end; ++i) {
-        const qsizetype eq = lines_[i].indexOf(QLatin1Char('='));
-        if (eq >= 0 && SameName(QStringView(lines_[i]).left(eq).trimmed().toString(), key))
-            return i;
-    }
-    return -1;
+    const std::optional<QByteArray> name = FileName(section);
+    const int group = name ? FindGroup(*name) : -1;
+    return group < 0 ? -1 : groups_[std::size_t(group)].first;
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const
 {
-    const qsizetype header = FindSection(section);
-    if (header < 0)
+    const int index = FindSection(section);
+    const std::optional<QByteArray> name = FileName(key);
+    if (index < 0 || !name)
         return fallback;
-    const qsizetype line = FindKey(header, key);
-    if (line < 0)
+    const QByteArrayView lines = LinesOf(sections_[std::size_t(index)]);
+    const std::optional<IniLine> line = FindKey(lines, *name);
+    if (!line)
         return fallback;
-    return lines_[line].mid(lines_[line].indexOf(QLatin1Char('=')) + 1);
+    return FromWindows1252(lines.sliced(line->mark + 1, line->contentEnd - line->mark - 1).toByteArray());
 }
 
 void IniFile::EraseSection(const QString& section)
 {
-    for (qsizetype header = FindSection(section); header >= 0; header = FindSection(section))
-        lines_.remove(header, SectionEnd(header) - header);
+    const std::optional<QByteArray> name = FileName(section);
+    const int group = name ? FindGroup(*name) : -1;
+    if (group < 0)
+        return;
+    NameGroup& sections = groups_[std::size_t(group)];
+    for (int index = sections.first; index >= 0; index = sections_[std::size_t(index)].nextSameName)
+        sections_[std::size_t(index)].erased = true;
+    sections.first = sections.last = -1;
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    const QString entry = key + QLatin1Char('=') + value;
-    const qsizetype header = FindSection(section);
-    if (header < 0) {
-        lines_.append(QLatin1Char('[') + section + QLatin1Char(']'));
-        lines_.append(entry);
+    const QString sectionName = OneLine(section);
+    const QByteArray keyName = ToWindows1252(OneLine(key));
+    const QByteArray entry = keyName + '=' + ToWindows1252(OneLine(value)) + "\r\n";
+    const int index = FindSection(sectionName);
+    if (index < 0) {
+        Section added;
+        added.own = '[' + ToWindows1252(sectionName) + "]\r\n" + entry;
+        // The name as a later load reads it from this header.
+        const QByteArrayView name = HeaderName(added.own);
+        added.nameBegin = name.data() - added.own.constData();
+        added.nameSize = name.size();
+        AddSection(std::move(added));
         return;
     }
-    const qsizetype line = FindKey(header, key);
-    if (line >= 0) {
-        lines_[line] = entry;
-        return;
+    Section& target = sections_[std::size_t(index)];
+    const QByteArrayView lines = LinesOf(target);
+    QByteArray changed;
+    const std::optional<IniLine> line = IsWindows1252(key) ? FindKey(lines, keyName) : std::nullopt;
+    if (line) {
+        changed = lines.first(line->begin).toByteArray() + entry + lines.sliced(line->end).toByteArray();
+    } else {
+        const qsizetype at = NewKeyPosition(lines);
+        changed = lines.first(at).toByteArray();
+        if (at == lines.size() && !lines.endsWith('\n'))
+            changed += '\n';
+        changed += entry + lines.sliced(at).toByteArray();
     }
-    // After the section's last key, so that blank lines before the next section stay there.
-    qsizetype insertAt = SectionEnd(header);
-    while (insertAt > header + 1 && lines_[insertAt - 1].trimmed().isEmpty())
-        --insertAt;
-    lines_.insert(insertAt, entry);
+    target.own = std::move(changed);
+}
+
+template <class Writer>
+void IniFile::WriteLines(Writer& writer) const
+{
+    writer.AppendLines(QByteArrayView(source_).sliced(preambleBegin_, preambleEnd_ - preambleBegin_));
+    for (const Section& section : sections_) {
+        if (!section.erased)
+            writer.AppendLines(LinesOf(section));
+    }
 }
 
 QByteArray IniFile::ToBytes() const
 {
-    QByteArray bytes;
-    for (const QString& line : lines_) {
-        bytes += ToWindows1252(line);
-        bytes += "\r\n";
-    }
-    return bytes;
+    CrLfWriter writer;
+    WriteLines(writer);
+    return std::move(writer.Bytes());
 }
 
 void IniFile::Save(const QString& path) const
 {
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    QSaveFile file(fullPath);
-    // Rewriting in place would be needed only where the folder forbids new files;
-    // refusing it keeps the promise that a save never leaves half a file.
-    file.setDirectWriteFallback(false);
-    const QByteArray bytes = ToBytes();
-    // flush() before commit(): Qt 6.4's commit() does not notice a failed write of the
-    // buffered bytes (a full disk, a file-size limit) and would put the half-written file
-    // in place of the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit())
-        throw WriteError(QDir::toNativeSeparators(fullPath));
+    ReplaceRegularFile(path, [this](const ByteSink& sink) {
+        CrLfWriter writer(sink);
+        WriteLines(writer);
+        writer.Finish();
+    });
 }

@@ -5,38 +5,76 @@
 // Names of sections and keys match without regard to case; the first of duplicate
 // sections or keys counts. A value is everything after the first '=' of its line,
 // verbatim (spaces, '=', ';' and '[' included). Lines that are neither a section
-// nor a key are kept as they are. Bytes are Windows-1252 both ways.
+// nor a key are kept as they are. Bytes are Windows-1252 both ways; a UTF-8 byte-order
+// mark is skipped and not written back.
+//
+// The file's bytes are kept as read; an index of its sections, built once, finds a section
+// by name, and only sections that change get bytes of their own. Reading, erasing and
+// writing back therefore cost time and memory in proportion to the file, however it is made.
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 class IniFile {
 public:
     IniFile() = default;
-    // The file's content; a missing, unreadable or non-regular file gives an empty one.
+    // The file's content; a missing file gives an empty one. A file that exists but cannot
+    // be read (no right, an input/output error, not a regular file, UTF-16 text) throws
+    // ReadError: it must not be taken for an empty one and saved over.
     static IniFile Load(const QString& path);
-    static IniFile FromBytes(const QByteArray& bytes);
+    static IniFile FromBytes(QByteArray bytes);
 
     // The value of key in section, or `fallback` when either is missing.
     QString ReadString(const QString& section, const QString& key, const QString& fallback = {}) const;
     // Removes every section of that name with all its lines.
     void EraseSection(const QString& section);
     // Replaces the key's value in place, or appends the key to the section,
-    // or appends the section with the key at the end of the file.
+    // or appends the section with the key at the end of the file. A line break in the
+    // section, key or value is written as a space, so that a value stays one line.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
     QByteArray ToBytes() const;
-    // Replaces the file at `path` as a whole (QSaveFile): either every change lands or
-    // the old file stays as it was. Throws WriteError naming the full path on failure.
+    // Replaces the regular file at `path` (a link to one is followed and kept) as a whole:
+    // either every change lands or the old file stays as it was. Anything else at `path`
+    // is left alone. Throws WriteError naming the full path on failure.
     void Save(const QString& path) const;
 
 private:
-    // Index of the header line of the first section named `section`, or -1.
-    qsizetype FindSection(const QString& section) const;
-    // Index of the first line after the section whose header is at `header`.
-    qsizetype SectionEnd(qsizetype header) const;
-    // Index of the line holding `key` in the section at `header`, or -1.
-    qsizetype FindKey(qsizetype header, const QString& key) const;
+    struct Section {
+        qsizetype begin = 0; // the section's lines in source_, while it has no bytes of its own
+        qsizetype end = 0;
+        QByteArray own;      // the section's lines once changed, or of a new section
+        qsizetype nameBegin = 0; // the name within the section's lines
+        qsizetype nameSize = 0;
+        int nextSameName = -1;
+        bool erased = false;
+    };
+    // The sections of one name, in file order; all live, since an erasure takes them all.
+    struct NameGroup {
+        int nameSection; // a section of this name, possibly erased, to compare names with
+        int first = -1;
+        int last = -1;
+    };
 
-    QStringList lines_;
+    QByteArrayView LinesOf(const Section& section) const;
+    QByteArrayView NameOf(const Section& section) const;
+    void IndexSections(qsizetype from);
+    void AddSection(Section section);
+    // The group of the sections named `name` (Windows-1252 bytes), or -1.
+    int FindGroup(QByteArrayView name) const;
+    // The first section named `section`, or -1.
+    int FindSection(const QString& section) const;
+    template <class Writer>
+    void WriteLines(Writer& writer) const;
+
+    QByteArray source_;
+    qsizetype preambleBegin_ = 0; // the lines before the first section
+    qsizetype preambleEnd_ = 0;
+    std::vector<Section> sections_;
+    std::vector<NameGroup> groups_;
+    QMultiHash<size_t, int> groupsByHash_;
 };

@@ -38,6 +38,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     InitKelmoraResources();
     BuildLayout();
     BuildCommands();
+    LetStoredFieldsHoldWholeTexts();
     FixSize();
     AboutBox1 = new TAboutBox(this);
     AboutBox1->setObjectName(QStringLiteral("AboutBox1"));
@@ -130,7 +131,8 @@ bool TForm1::FormCloseQuery()
         SauveOptions();
         saved = true;
     });
-    return saved;
+    // A file that cannot be read is not saved over: the program may quit without writing.
+    return saved || settingsUnreadable_;
 }
 
 void TForm1::ShowTabQuietly(QWidget* tab)

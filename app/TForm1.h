@@ -46,6 +46,7 @@ class QTabWidget;
 class QWidget;
 class TAboutBox;
 class TDraventoGraph;
+class IniFile;
 enum class BmiBand;
 
 class TForm1 : public QMainWindow {
@@ -64,6 +65,8 @@ public:
     ~TForm1() override;
 
     // The patient settings file: writes the file from the fields / the fields from the file.
+    // Once the file was found unreadable (ReadError), both leave it alone for the rest of the
+    // run, so that nothing is saved over it.
     void SauveOptions();
     void ChargeOptions();
 
@@ -114,6 +117,10 @@ private:
     void BuildCommands();
     // The keys of the section "Patient" after "Sexe", in the order of the file, with their fields.
     std::array<std::pair<QString, QLineEdit*>, 9> StoredPatientFields() const;
+    // Lifts QLineEdit's length limit from every stored field.
+    void LetStoredFieldsHoldWholeTexts();
+    // The settings file; ReadError marks it unreadable before it goes up.
+    IniFile LoadSettingsFile();
     void FixSize();
     void resizeEvent(QResizeEvent* event) override;
     void FormResize();
@@ -145,6 +152,7 @@ private:
 
     Environment environment_;
     bool activated_ = false;
+    bool settingsUnreadable_ = false;
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;

@@ -4,10 +4,14 @@
 #include "TForm1.h"
 
 #include "BoolToChar.h"
+#include "Errors.h"
 #include "IniFile.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -39,9 +43,34 @@ std::array<std::pair<QString, QLineEdit*>, 9> TForm1::StoredPatientFields() cons
     }};
 }
 
+IniFile TForm1::LoadSettingsFile()
+{
+    try {
+        return IniFile::Load(SettingsPath());
+    } catch (const ReadError&) {
+        settingsUnreadable_ = true;
+        throw;
+    }
+}
+
+void TForm1::LetStoredFieldsHoldWholeTexts()
+{
+    // The file may hold texts of any length, and they are loaded and saved back whole; what
+    // the user may type is limited by each field's validator, not by QLineEdit's own limit.
+    std::vector<QLineEdit*> fields = {edNom};
+    for (const auto& stored : StoredPatientFields())
+        fields.push_back(stored.second);
+    for (std::size_t row = 0; row < 9; ++row)
+        fields.insert(fields.end(), {aledDate[row], aledPesee[row], aledRR[row]});
+    for (QLineEdit* field : fields)
+        field->setMaxLength(std::numeric_limits<int>::max());
+}
+
 void TForm1::SauveOptions()
 {
-    IniFile ini = IniFile::Load(SettingsPath());
+    if (settingsUnreadable_)
+        return;
+    IniFile ini = LoadSettingsFile();
     const QString sex = QString(QLatin1Char(BoolToChar(RadioButton1->isChecked())))
                         + QLatin1Char(BoolToChar(RadioButton2->isChecked()));
     ini.EraseSection(kPatient);
@@ -61,7 +90,9 @@ void TForm1::SauveOptions()
 
 void TForm1::ChargeOptions()
 {
-    const IniFile ini = IniFile::Load(SettingsPath());
+    if (settingsUnreadable_)
+        return;
+    const IniFile ini = LoadSettingsFile();
 
     // Only a "1" checks a button, and the load never unchecks one; checking "Homme"
     // after "Femme" leaves "Homme" checked. No click: no focus move.

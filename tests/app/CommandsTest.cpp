@@ -110,8 +110,7 @@ TEST_F(CommandsTest, NewUserCancelledStoresAnEmptyName)
 
 TEST_F(CommandsTest, NewUserWhoseSaveFailsKeepsTheWindowWithTheNewName)
 {
-    const QString blocked = dir.filePath(QStringLiteral("blocked.ini"));
-    ASSERT_TRUE(QDir().mkdir(blocked));
+    const QString blocked = dir.filePath(QStringLiteral("absent/kelmora.ini")); // no save can create it
     Create(blocked);
     form->show();
     dialogs.shown.clear();

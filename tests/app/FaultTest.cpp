@@ -5,16 +5,15 @@
 #include "NoPermissionOverride.h"
 #include "PatientTextSets.h"
 #include "QtPrinters.h"
+#include "SignalSetup.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,11 +41,6 @@ protected:
     {
         return QStringLiteral("Impossible d'écrire dans ") + QDir::toNativeSeparators(SettingsPath())
                + QLatin1Char('.');
-    }
-    // The error boxes about the settings file (the first start may show others, about the curve).
-    QStringList WriteErrors() const
-    {
-        return dialogs.Errors().filter(QRegularExpression(QStringLiteral("^Impossible d'écrire dans ")));
     }
     QStringList FolderEntries() const
     {
@@ -77,29 +71,14 @@ TEST_F(FaultTest, SaveIntoAReadOnlyFolderKeepsTheWindowAndTheOldFile)
     EXPECT_EQ(FolderEntries(), QStringList{"kelmora.ini"});
 }
 
-TEST_F(FaultTest, SaveOntoAFolderKeepsTheWindowAndTheFolder)
-{
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("kelmora.ini/inside")));
-    dialogs.inputBoxAnswers = {QStringLiteral("Marie")};
-    CreateShown(); // the save after the name prompt fails the same way
-    ASSERT_EQ(WriteErrors(), QStringList{ErrorText()});
-
-    EXPECT_FALSE(form->close());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(WriteErrors(), QStringList({ErrorText(), ErrorText()}));
-    EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
-    EXPECT_TRUE(QFileInfo(SettingsPath() + QStringLiteral("/inside")).isDir());
-    EXPECT_EQ(FolderEntries(), QStringList{"kelmora.ini"});
-}
-
 // What the child that saves under a file-size limit saw.
 struct LimitedSave {
     bool closed = true;
     QStringList errors;
 };
 
-// Closes the window in a child process whose files may not grow past `limit` bytes (SIGXFSZ
-// ignored, so the write fails instead of killing it), and reports what the child saw.
+// Closes the window in a child process whose files may not grow past `limit` bytes, with the
+// program's own signal setup, and reports what the child saw.
 LimitedSave CloseUnderFileSizeLimit(QWidget& window, const ScriptedDialogs& dialogs, rlim_t limit)
 {
     int channel[2];
@@ -108,7 +87,7 @@ LimitedSave CloseUnderFileSizeLimit(QWidget& window, const ScriptedDialogs& dial
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        signal(SIGXFSZ, SIG_IGN);
+        SetUpProgramSignals();
         rlimit fileSize{};
         getrlimit(RLIMIT_FSIZE, &fileSize);
         fileSize.rlim_cur = limit;

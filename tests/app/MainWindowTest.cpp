@@ -157,9 +157,8 @@ TEST_F(MainWindowTest, FailedSaveAtCloseShowsThePathAndKeepsTheWindowOpen)
 {
     WriteSettings(kStoredPatient);
     CreateShown();
-    // A folder where the file should be: no save can replace it.
-    const QString blocked = dir.filePath(QStringLiteral("blocked.ini"));
-    ASSERT_TRUE(QDir().mkdir(blocked));
+    // A file in a folder that does not exist: no save can create it.
+    const QString blocked = dir.filePath(QStringLiteral("absent/kelmora.ini"));
     Create(blocked);
     dialogs.shown.clear();
 

@@ -185,13 +185,4 @@ INSTANTIATE_TEST_SUITE_P(
                                     QStringLiteral("A") + QChar(0) + QStringLiteral("B")}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileLoadsAsMissing)
-{
-    ASSERT_TRUE(QDir().mkdir(SettingsPath()));
-    dialogs.inputBoxAnswers = {QStringLiteral("Prompted")};
-    Create();
-    EXPECT_EQ(Text("edNom"), "Prompted");
-    EXPECT_EQ(dialogs.Errors().size(), 1); // the save after the prompt cannot replace a folder
-}
-
 } // namespace

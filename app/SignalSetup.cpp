@@ -1,0 +1,8 @@
+#include "SignalSetup.h"
+
+#include <csignal>
+
+void SetUpProgramSignals()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}

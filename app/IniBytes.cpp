@@ -81,10 +81,21 @@ bool SameIniName(QByteArrayView a, QByteArrayView b)
 
 size_t HashIniName(QByteArrayView name)
 {
+    // The length and at most the first and last 256 bytes: names are compared whole anyway,
+    // and a name as long as a file costs no pass of its own.
+    constexpr qsizetype kEnds = 256;
     const auto& folded = Classes().folded;
-    size_t hash = 14695981039346656037u;
-    for (const char byte : name)
-        hash = (hash ^ folded[Index(byte)]) * 1099511628211u;
+    size_t hash = 14695981039346656037u ^ size_t(name.size());
+    const auto mix = [&](QByteArrayView bytes) {
+        for (const char byte : bytes)
+            hash = (hash ^ folded[Index(byte)]) * 1099511628211u;
+    };
+    if (name.size() <= 2 * kEnds) {
+        mix(name);
+    } else {
+        mix(name.first(kEnds));
+        mix(name.last(kEnds));
+    }
     return hash;
 }
 

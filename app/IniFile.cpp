@@ -108,15 +108,15 @@ void IniFile::IndexSections(qsizetype from)
         section.end = source_.size();
         section.nameBegin = name.data() - (text.data() + line.begin);
         section.nameSize = name.size();
-        AddSection(std::move(section));
+        AddSection(section);
         return true;
     });
 }
 
 QByteArrayView IniFile::LinesOf(const Section& section) const
 {
-    if (!section.own.isNull())
-        return section.own;
+    if (section.own >= 0)
+        return owned_[std::size_t(section.own)];
     return QByteArrayView(source_).sliced(section.begin, section.end - section.begin);
 }
 
@@ -125,13 +125,22 @@ QByteArrayView IniFile::NameOf(const Section& section) const
     return LinesOf(section).sliced(section.nameBegin, section.nameSize);
 }
 
-void IniFile::AddSection(Section section)
+void IniFile::SetLines(Section& section, QByteArray lines)
+{
+    if (section.own < 0) {
+        section.own = int(owned_.size());
+        owned_.emplace_back();
+    }
+    owned_[std::size_t(section.own)] = std::move(lines);
+}
+
+void IniFile::AddSection(const Section& section)
 {
     const QByteArrayView name = NameOf(section);
-    const int group = FindGroup(name);
     const size_t hash = HashIniName(name);
+    const int group = FindGroup(name, hash);
     const int index = int(sections_.size());
-    sections_.push_back(std::move(section));
+    sections_.push_back(section);
     if (group < 0) {
         groups_.push_back({index, index, index});
         groupsByHash_.insert(hash, int(groups_.size()) - 1);
@@ -143,9 +152,8 @@ void IniFile::AddSection(Section section)
     }
 }
 
-int IniFile::FindGroup(QByteArrayView name) const
+int IniFile::FindGroup(QByteArrayView name, size_t hash) const
 {
-    const size_t hash = HashIniName(name);
     for (auto it = groupsByHash_.constFind(hash); it != groupsByHash_.cend() && it.key() == hash; ++it) {
         if (SameIniName(NameOf(sections_[std::size_t(groups_[std::size_t(*it)].nameSection)]), name))
             return *it;
@@ -156,7 +164,7 @@ int IniFile::FindGroup(QByteArrayView name) const
 int IniFile::FindSection(const QString& section) const
 {
     const std::optional<QByteArray> name = FileName(section);
-    const int group = name ? FindGroup(*name) : -1;
+    const int group = name ? FindGroup(*name, HashIniName(*name)) : -1;
     return group < 0 ? -1 : groups_[std::size_t(group)].first;
 }
 
@@ -176,7 +184,7 @@ QString IniFile::ReadString(const QString& section, const QString& key, const QS
 void IniFile::EraseSection(const QString& section)
 {
     const std::optional<QByteArray> name = FileName(section);
-    const int group = name ? FindGroup(*name) : -1;
+    const int group = name ? FindGroup(*name, HashIniName(*name)) : -1;
     if (group < 0)
         return;
     NameGroup& sections = groups_[std::size_t(group)];
@@ -193,28 +201,31 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     const int index = FindSection(sectionName);
     if (index < 0) {
         Section added;
-        added.own = '[' + ToWindows1252(sectionName) + "]\r\n" + entry;
+        SetLines(added, '[' + ToWindows1252(sectionName) + "]\r\n" + entry);
         // The name as a later load reads it from this header.
-        const QByteArrayView name = HeaderName(added.own);
-        added.nameBegin = name.data() - added.own.constData();
+        const QByteArrayView lines = LinesOf(added);
+        const QByteArrayView name = HeaderName(lines);
+        added.nameBegin = name.data() - lines.data();
         added.nameSize = name.size();
-        AddSection(std::move(added));
+        AddSection(added);
         return;
     }
     Section& target = sections_[std::size_t(index)];
     const QByteArrayView lines = LinesOf(target);
+    // The section's new lines, built in one buffer: a large section is copied once.
     QByteArray changed;
+    changed.reserve(lines.size() + entry.size() + 1);
     const std::optional<IniLine> line = IsWindows1252(key) ? FindKey(lines, keyName) : std::nullopt;
     if (line) {
-        changed = lines.first(line->begin).toByteArray() + entry + lines.sliced(line->end).toByteArray();
+        changed.append(lines.first(line->begin)).append(entry).append(lines.sliced(line->end));
     } else {
         const qsizetype at = NewKeyPosition(lines);
-        changed = lines.first(at).toByteArray();
+        changed.append(lines.first(at));
         if (at == lines.size() && !lines.endsWith('\n'))
-            changed += '\n';
-        changed += entry + lines.sliced(at).toByteArray();
+            changed.append('\n');
+        changed.append(entry).append(lines.sliced(at));
     }
-    target.own = std::move(changed);
+    SetLines(target, std::move(changed));
 }
 
 template <class Writer>

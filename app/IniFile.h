@@ -44,12 +44,13 @@ public:
     void Save(const QString& path) const;
 
 private:
+    // Plain data, so that a file of many small sections is indexed quickly.
     struct Section {
         qsizetype begin = 0; // the section's lines in source_, while it has no bytes of its own
         qsizetype end = 0;
-        QByteArray own;      // the section's lines once changed, or of a new section
         qsizetype nameBegin = 0; // the name within the section's lines
         qsizetype nameSize = 0;
+        int own = -1; // the section's lines in owned_ once changed, or for a new section
         int nextSameName = -1;
         bool erased = false;
     };
@@ -63,9 +64,11 @@ private:
     QByteArrayView LinesOf(const Section& section) const;
     QByteArrayView NameOf(const Section& section) const;
     void IndexSections(qsizetype from);
-    void AddSection(Section section);
-    // The group of the sections named `name` (Windows-1252 bytes), or -1.
-    int FindGroup(QByteArrayView name) const;
+    void AddSection(const Section& section);
+    // Gives the section the lines `lines`.
+    void SetLines(Section& section, QByteArray lines);
+    // The group of the sections named `name` (Windows-1252 bytes, hashed by HashIniName), or -1.
+    int FindGroup(QByteArrayView name, size_t hash) const;
     // The first section named `section`, or -1.
     int FindSection(const QString& section) const;
     template <class Writer>
@@ -75,6 +78,7 @@ private:
     qsizetype preambleBegin_ = 0; // the lines before the first section
     qsizetype preambleEnd_ = 0;
     std::vector<Section> sections_;
+    std::vector<QByteArray> owned_;
     std::vector<NameGroup> groups_;
     QMultiHash<size_t, int> groupsByHash_;
 };

@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,10 +62,22 @@ private:
     int fd_;
 };
 
+// Asks for large pages under a large buffer: filling it then takes one page fault per 2 MiB
+// instead of one per 4 KiB, which is most of the cost of reading a large file.
+void PreferLargePages(QByteArray& buffer)
+{
+    constexpr quintptr kLargePage = 2 << 20;
+    const auto begin = (reinterpret_cast<quintptr>(buffer.data()) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<quintptr>(buffer.data()) + quintptr(buffer.capacity())) & ~(kLargePage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 QByteArray ReadAll(int fd, qsizetype expected, const QString& path)
 {
     QByteArray bytes;
     bytes.reserve(expected + 1);
+    PreferLargePages(bytes);
     for (;;) {
         if (bytes.size() == bytes.capacity())
             bytes.reserve(bytes.capacity() * 2);

@@ -40,6 +40,8 @@ constexpr qsizetype kChunk = 1 << 20;
 // Where the last line starts: after the last line feed.
 qsizetype LastLineStart(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return 0;
     const void* feed = memrchr(bytes.data(), '\n', std::size_t(bytes.size()));
     return feed ? static_cast<const char*>(feed) - bytes.data() + 1 : 0;
 }
@@ -101,6 +103,8 @@ size_t HashIniName(QByteArrayView name)
 
 qsizetype LineEnd(QByteArrayView bytes, qsizetype begin)
 {
+    if (begin >= bytes.size())
+        return bytes.size();
     const void* feed = std::memchr(bytes.data() + begin, '\n', std::size_t(bytes.size() - begin));
     return feed ? static_cast<const char*>(feed) - bytes.data() + 1 : bytes.size();
 }

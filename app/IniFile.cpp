@@ -22,12 +22,6 @@ std::optional<QByteArray> FileName(const QString& name)
     return ToWindows1252(name);
 }
 
-// A line break would split a value over two lines: it is written as a space.
-QString OneLine(QString text)
-{
-    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
 // The line that holds `key` among the lines after the section's header, or nullopt.
 std::optional<IniLine> FindKey(QByteArrayView lines, QByteArrayView key)
 {
@@ -70,6 +64,13 @@ bool IsUtf16(const QByteArray& bytes)
 }
 
 } // namespace
+
+QString IniFile::AsWritten(QString text)
+{
+    // A line break would split a value over two lines, and the file's reader would take
+    // what follows for a key or a section of its own.
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
 
 IniFile IniFile::Load(const QString& path)
 {
@@ -195,9 +196,9 @@ void IniFile::EraseSection(const QString& section)
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    const QString sectionName = OneLine(section);
-    const QByteArray keyName = ToWindows1252(OneLine(key));
-    const QByteArray entry = keyName + '=' + ToWindows1252(OneLine(value)) + "\r\n";
+    const QString sectionName = AsWritten(section);
+    const QByteArray keyName = ToWindows1252(AsWritten(key));
+    const QByteArray entry = keyName + '=' + ToWindows1252(AsWritten(value)) + "\r\n";
     const int index = FindSection(sectionName);
     if (index < 0) {
         Section added;

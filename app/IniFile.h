@@ -37,6 +37,9 @@ public:
     // section, key or value is written as a space, so that a value stays one line.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
+    // What WriteString makes of a name or a value: a line break becomes a space.
+    static QString AsWritten(QString text);
+
     QByteArray ToBytes() const;
     // Replaces the regular file at `path` (a link to one is followed and kept) as a whole:
     // either every change lands or the old file stays as it was. Anything else at `path`

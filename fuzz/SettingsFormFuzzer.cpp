@@ -1,8 +1,10 @@
 // The settings file on arbitrary bytes, through the real window: ChargeOptions takes any file,
-// and ChargeOptions -> SauveOptions -> ChargeOptions shows every stored text and the same sex
-// button again. One window serves every input; the file lies in a memory-backed folder.
+// and ChargeOptions -> SauveOptions -> ChargeOptions shows every stored text (a line break in it as
+// a space) and the same sex button again. One window serves every input; the file lies in a memory-backed folder.
 
+#include "Errors.h"
 #include "FuzzCheck.h"
+#include "IniFile.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
@@ -55,17 +57,12 @@ void WriteFile(const QByteArray& bytes)
     file.write(bytes);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+// A new window on the fuzz file, as at a first start (its name prompt answered).
+void OpenWindow()
 {
-    // This fuzz program, not Kelmora, runs without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    harness = new Harness;
-    harness->app = std::make_unique<QApplication>(*argc, *argv);
-    const QString shm = QStringLiteral("/dev/shm");
-    harness->dir = std::make_unique<QTemporaryDir>(
-        QDir(shm).exists() ? shm + QStringLiteral("/kelmora-fuzz-XXXXXX") : QString());
+    harness->form.reset();
+    harness->fields.clear();
+    QFile::remove(harness->dir->filePath(QStringLiteral("kelmora.ini")));
     harness->dialogs.inputBoxAnswers = {QStringLiteral("Fuzz")};
     TForm1::Environment environment;
     environment.settingsPath = harness->dir->filePath(QStringLiteral("kelmora.ini"));
@@ -80,12 +77,39 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     harness->man = harness->form->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
     FuzzCheck(harness->woman && harness->man, "both sex buttons exist");
     harness->dialogs.shown.clear(); // the name prompt of the first start
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // This fuzz program, not Kelmora, runs without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    harness = new Harness;
+    harness->app = std::make_unique<QApplication>(*argc, *argv);
+    const QString shm = QStringLiteral("/dev/shm");
+    harness->dir = std::make_unique<QTemporaryDir>(
+        QDir(shm).exists() ? shm + QStringLiteral("/kelmora-fuzz-XXXXXX") : QString());
+    OpenWindow();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    WriteFile(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    WriteFile(bytes);
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
+        // UTF-16 text is refused, and the window then leaves the file alone: a new one follows.
+        bool refused = false;
+        try {
+            harness->form->ChargeOptions();
+        } catch (const ReadError&) {
+            refused = true;
+        }
+        FuzzCheck(refused, "a UTF-16 file is refused");
+        OpenWindow();
+        return 0;
+    }
     harness->man->setChecked(true);
     harness->form->ChargeOptions();
     const QStringList loaded = Texts();
@@ -100,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QStringList reloaded = Texts();
     for (qsizetype i = 0; i < loaded.size(); ++i) {
-        if (loaded[i] != reloaded[i])
+        // A line break in a loaded text is written back as a space.
+        if (IniFile::AsWritten(loaded[i]) != reloaded[i])
             FuzzFail(harness->fields[std::size_t(i)]->objectName() + QStringLiteral(" reads back"), loaded[i],
                      reloaded[i]);
     }

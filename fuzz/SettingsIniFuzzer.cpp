@@ -1,5 +1,6 @@
 // The settings file on arbitrary bytes, at the level of the INI file: any bytes load, and
-// load -> the save's erase and write operations -> bytes -> load gives every stored text back.
+// load -> the save's erase and write operations -> bytes -> load gives every stored text back
+// (a line break in it as a space).
 
 #include "FuzzCheck.h"
 #include "IniFile.h"
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray saved = ini.ToBytes();
     const QStringList reloaded = ReadAll(IniFile::FromBytes(saved), keys);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (loaded[qsizetype(i)] != reloaded[qsizetype(i)])
+        // A line break in a loaded text is written back as a space.
+        if (IniFile::AsWritten(loaded[qsizetype(i)]) != reloaded[qsizetype(i)])
             FuzzFail(QStringLiteral("%1/%2 reads back after a save").arg(keys[i].section, keys[i].key),
                      loaded[qsizetype(i)], reloaded[qsizetype(i)]);
     }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,12 +28,16 @@ std::pair<int, QByteArray> RunProbeIn(const QByteArray& folder)
         std::fclose(out);
     if (!copied || chmod(copy.constData(), 0700) != 0)
         return {-1, "cannot copy the probe"};
-    FILE* run = popen(("'" + copy + "'").constData(), "r");
+    // The libraries it needs stay where they were built.
+    FILE* run = popen(("LD_LIBRARY_PATH='" LIBRARY_FOLDER "' '" + copy + "'").constData(), "r");
     QByteArray output;
     char buffer[512];
     for (std::size_t n; run && (n = std::fread(buffer, 1, sizeof buffer, run)) > 0;)
         output.append(buffer, qsizetype(n));
     const int status = run ? pclose(run) : -1;
+    // Removed here: QTemporaryDir cannot name a folder whose name is not valid UTF-8.
+    unlink(copy.constData());
+    rmdir(folder.constData());
     return {status, output.trimmed()};
 }
 

@@ -6,6 +6,7 @@
 #include "GraphScale.h"
 #include "QtCanvas.h"
 #include "SizingCursor.h"
+#include "ScreenPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +24,8 @@ TDraventoGraph::TDraventoGraph(QWidget* owner)
       pictureCanvas_(std::make_unique<QtCanvas>(&picture_)),
       pictureCalls_(std::make_unique<DeferredCanvas>(*pictureCanvas_, picture_)),
       ownDialogs_(std::make_unique<QtGraphDialogs>(this)),
-      sizingCursor_(std::make_unique<SizingCursor>())
+      sizingCursor_(std::make_unique<SizingCursor>()),
+      screenPicture_(std::make_unique<ScreenPicture>())
 {
     // 2. FBitmap (empty), FData and FValues are members.
     // 3.
@@ -136,6 +138,7 @@ QImage& TDraventoGraph::EnsurePicture()
     if (picture_.isNull()) {
         picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
         picture_.fill(Qt::white);
+        screenPicture_->LogicalReplaced();
     }
     return picture_;
 }
@@ -147,7 +150,41 @@ Canvas& TDraventoGraph::ActiveCanvas()
     if (canvasOverride_)
         return *canvasOverride_;
     EnsurePicture();
-    return *pictureCalls_;
+    if (devicePixelRatioF() == 1.0) {
+        screenPicture_->LogicalDrawnAlone();
+        return *pictureCalls_;
+    }
+    FollowScreenRatio();
+    return screenPicture_->Mirror(*pictureCalls_);
+}
+
+const QImage& TDraventoGraph::ShownPicture() const
+{
+    const QImage& screen = screenPicture_->Image();
+    if (devicePixelRatioF() != 1.0 && !screen.isNull() && screen.devicePixelRatio() == devicePixelRatioF())
+        return screen;
+    return Picture();
+}
+
+void TDraventoGraph::FollowScreenRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (screenPicture_->Follows(picture_.size(), ratio))
+        return;
+    // The screen's picture starts again from the logical one, which must hold all its drawing.
+    DrawPendingPicture();
+    transparentPictureValid_ = false;
+    if (!screenPicture_->Follow(picture_, ratio) || screenRenderPending_)
+        return;
+    screenRenderPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            screenRenderPending_ = false;
+            if (!FPrinting)
+                DrawGraph();
+        },
+        Qt::QueuedConnection);
 }
 
 GraphStyle TDraventoGraph::CurrentStyle() const
@@ -183,14 +220,19 @@ TDraventoGraph::DrawingSession::~DrawingSession()
 
 void TDraventoGraph::paintEvent(QPaintEvent*)
 {
-    DrawPendingPicture();
     if (picture_.isNull())
         return;
-    const QImage* shown = &picture_;
+    // At ratio 1 the logical picture is shown, with what was kept for it; at another ratio the
+    // screen's picture, which gets its drawing at once.
+    if (devicePixelRatioF() == 1.0)
+        DrawPendingPicture();
+    else
+        FollowScreenRatio();
+    const QImage* shown = &ShownPicture();
     if (transparent_) {
-        if (!transparentPictureValid_) {
+        if (!transparentPictureValid_ || transparentPicture_.devicePixelRatio() != shown->devicePixelRatio()) {
             // Every pixel of the bottom-left pixel's colour lets the window behind show through.
-            transparentPicture_ = picture_.convertToFormat(QImage::Format_ARGB32);
+            transparentPicture_ = shown->convertToFormat(QImage::Format_ARGB32);
             const QRgb key = transparentPicture_.pixel(0, transparentPicture_.height() - 1);
             for (int y = 0; y < transparentPicture_.height(); ++y) {
                 auto* line = reinterpret_cast<QRgb*>(transparentPicture_.scanLine(y));
@@ -203,10 +245,10 @@ void TDraventoGraph::paintEvent(QPaintEvent*)
         shown = &transparentPicture_;
     }
     QPainter painter(this);
-    if (stretch_ && shown->size() != size())
+    if (stretch_ && picture_.size() != size())
         painter.drawImage(rect(), *shown);
     else
-        painter.drawImage(0, 0, *shown);
+        painter.drawImage(QPointF(0, 0), *shown);
 }
 
 ActiveCanvasOverride::ActiveCanvasOverride(TDraventoGraph& graph, Canvas& printerCanvas)

@@ -5,6 +5,7 @@
 #include "DrawingSession.h"
 #include "GraphRenderers.h"
 #include "QtCanvas.h"
+#include "ScreenPicture.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void TDraventoGraph::ResizeGraph()
     FBitmap = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
     FBitmap.fill(Qt::white);
     picture_ = FBitmap.copy();
+    screenPicture_->LogicalReplaced();
     FData.PlotHeight = FBitmap.height() - 2 * FData.PlotTop;
     if (FShowLegend)
         FData.PlotWidth = RoundToInt(FBitmap.width() - 1.5L * FData.PlotLeft - FLegendWidth);

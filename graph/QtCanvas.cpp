@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPen>
@@ -33,6 +34,23 @@ bool Opaque(const QColor& color)
     return color.isValid() && color.alpha() == 255;
 }
 
+// At a ratio of 1 a stroke lights the pixels right of and below its coordinates; on finer
+// pixels the same place is half a logical pixel off the coordinates.
+const QPointF kOutlineShift(0.5, 0.5);
+
+// The line from `from` to `to` on finer pixels, covering what it covers at ratio 1: moved by
+// the outline shift, and at pen width 1 also half a pixel back along itself, where the
+// ratio-1 line starts its first pixel and ends before its last.
+QLineF HighDensityLine(QPoint from, QPoint to, int penWidth)
+{
+    QLineF line(QPointF(from) + kOutlineShift, QPointF(to) + kOutlineShift);
+    if (penWidth <= 1 && line.length() > 0) {
+        const QPointF back = (line.p2() - line.p1()) * (0.5 / line.length());
+        line.translate(-back);
+    }
+    return line;
+}
+
 } // namespace
 
 QtCanvas::QtCanvas(QPaintDevice* device) : device_(device)
@@ -40,7 +58,8 @@ QtCanvas::QtCanvas(QPaintDevice* device) : device_(device)
     SubstituteArial();
 }
 
-QtCanvas::QtCanvas(QPainter* painter) : device_(painter->device()), painter_(painter)
+QtCanvas::QtCanvas(QPainter* painter)
+    : device_(painter->device()), painter_(painter), highDensity_(device_->devicePixelRatio() > 1.0)
 {
     SubstituteArial();
 }
@@ -96,6 +115,7 @@ QPainter& QtCanvas::Painter()
     if (!painter_) {
         ownPainter_ = std::make_unique<QPainter>(device_);
         painter_ = ownPainter_.get();
+        highDensity_ = device_->devicePixelRatio() > 1.0;
         painterPenValid_ = false;
         painterBrushDirty_ = painterFontDirty_ = true;
     }
@@ -158,7 +178,12 @@ void QtCanvas::ApplyLinePen()
                          state_.penStyle == PenStyle::Dot ? state_.brushColor : QColor()};
     if (painterPenValid_ && wanted == painterPen_)
         return;
-    const QPen pen = CanvasLinePen(state_.penColor, width, state_.penStyle == PenStyle::Dot);
+    QPen pen = CanvasLinePen(state_.penColor, width, state_.penStyle == PenStyle::Dot);
+    if (width == 1 && highDensity_) {
+        // One logical pixel wide, as many device pixels as the ratio, square at the corners.
+        pen.setCosmetic(false);
+        pen.setJoinStyle(Qt::MiterJoin);
+    }
     if (state_.penStyle == PenStyle::Dot) {
         p.setBackgroundMode(Qt::OpaqueMode);
         p.setBackground(state_.brushColor);
@@ -187,6 +212,26 @@ bool QtCanvas::Stamp(const RasterStamp& stamp, QPoint anchor, const QColor& pen,
     return true;
 }
 
+template <class Draw>
+void QtCanvas::FillAndOutline(Draw&& draw)
+{
+    ApplyShapePenAndBrush();
+    if (!highDensity_) {
+        draw();
+        return;
+    }
+    // The fill covers its coordinates as at ratio 1; the outline moves by half a pixel.
+    const QPen pen = painter_->pen();
+    painter_->setPen(Qt::NoPen);
+    draw();
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->translate(kOutlineShift);
+    draw();
+    painter_->translate(-kOutlineShift);
+    painter_->setBrush(state_.brushColor);
+}
+
 void QtCanvas::LineTo(int x, int y)
 {
     const QPoint from = state_.penPos;
@@ -200,7 +245,10 @@ void QtCanvas::LineTo(int x, int y)
               state_.brushColor))
         return;
     ApplyLinePen();
-    painter_->drawLine(from, QPoint(x, y));
+    if (highDensity_)
+        painter_->drawLine(HighDensityLine(from, QPoint(x, y), state_.penWidth));
+    else
+        painter_->drawLine(from, QPoint(x, y));
 }
 
 bool QtCanvas::StampText(int x, int y, const QString& text, int width)
@@ -275,8 +323,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2)
             p.fillRect(box.adjusted(1, 1, -1, -1), state_.brushColor);
         return;
     }
-    ApplyShapePenAndBrush();
-    painter_->drawRect(box.adjusted(0, 0, -1, -1));
+    FillAndOutline([&] { painter_->drawRect(box.adjusted(0, 0, -1, -1)); });
 }
 
 void QtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -294,11 +341,12 @@ void QtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
     // Distinct radials closer than QPainter's 1/16 degree still give a sliver, not the ellipse.
     const int span16 = std::max(1, static_cast<int>(std::lround(span * 16.0)));
     const int start16 = static_cast<int>(std::lround(start * 16.0));
-    ApplyShapePenAndBrush();
-    if (span16 >= 360 * 16)
-        painter_->drawEllipse(box.adjusted(0, 0, -1, -1));
-    else
-        painter_->drawPie(box.adjusted(0, 0, -1, -1), start16, span16);
+    FillAndOutline([&] {
+        if (span16 >= 360 * 16)
+            painter_->drawEllipse(box.adjusted(0, 0, -1, -1));
+        else
+            painter_->drawPie(box.adjusted(0, 0, -1, -1), start16, span16);
+    });
 }
 
 void QtCanvas::Polygon(std::span<const QPoint> points)
@@ -311,8 +359,7 @@ void QtCanvas::Polygon(std::span<const QPoint> points)
         Opaque(state_.brushColor) &&
         Stamp(stamps_.Polygon(points), points[0], state_.penColor, state_.brushColor))
         return;
-    ApplyShapePenAndBrush();
-    painter_->drawPolygon(points.data(), static_cast<int>(points.size()));
+    FillAndOutline([&] { painter_->drawPolygon(points.data(), static_cast<int>(points.size())); });
 }
 
 void QtCanvas::Finish()

@@ -18,6 +18,9 @@ class QPainter;
 // Draws with QPainter and keeps the device quirks in one place: antialiasing off,
 // fonts in points of the device's logical resolution (so printed text keeps its
 // physical size), "Arial" served by Liberation Sans where Arial is not installed.
+// On a picture with a device pixel ratio above 1 it draws the same geometry in logical
+// pixels with the finer pixels: one-pixel lines one logical pixel wide, and outlines where
+// the ratio-1 drawing puts them, half a pixel right of and below their coordinates.
 class QtCanvas : public Canvas {
 public:
     // Draws on `device`, opening a painter at the first drawing and closing it at Finish.
@@ -62,6 +65,9 @@ private:
     void FindRasterBits();
     bool Stamp(const RasterStamp& stamp, QPoint anchor, const QColor& pen, const QColor& brush);
     bool StampText(int x, int y, const QString& text, int width);
+    // Draws a shape filled and outlined by `draw`, with the outline placed as at ratio 1.
+    template <class Draw>
+    void FillAndOutline(Draw&& draw);
 
     QPaintDevice* device_;
     QPainter* painter_ = nullptr;
@@ -97,4 +103,5 @@ private:
     std::uint8_t* bits_ = nullptr;
     qsizetype stride_ = 0;
     QRect bitsRect_;
+    bool highDensity_ = false;  // the painter's device has a device pixel ratio above 1
 };

@@ -16,7 +16,10 @@
 // On screen the active canvas is a DeferredCanvas: it measures texts at once but keeps the
 // drawing calls, and drops those that a later render's full erase hides. They reach the
 // picture at the next look: paintEvent, Picture() (clipboard, tests), a resize discards them.
-// paintEvent shows the picture, stretched or transparent as the control is set.
+// paintEvent shows the picture, stretched or transparent as the control is set. On a screen
+// whose device pixel ratio is not 1 every screen session also draws the same calls at once on
+// a ScreenPicture at that ratio (MirrorCanvas), and paintEvent shows that one; after a move
+// to a screen of another ratio a render follows.
 //
 // Mouse (GraphMouse.cpp): a press above or below the plot opens the header's input box and
 // renders; a press in the plot finds its point and series (HitTest.cpp) and draws the value
@@ -41,6 +44,7 @@
 class DeferredCanvas;
 class QPrinter;
 class QtCanvas;
+class ScreenPicture;
 class SizingCursor;
 struct GraphStyle;
 
@@ -156,8 +160,11 @@ public:
     GraphData& Data() { return FData; }
     // Value of series s at point p; 0 outside 1..100.
     double Value(int series, int point) const;
-    // The picture the control shows, with everything drawn so far.
+    // The picture the control shows, in the control's logical pixels, with everything drawn so far.
     const QImage& Picture() const;
+    // The picture as the screen shows it: Picture() drawn at the window's device pixel ratio,
+    // or Picture() itself at ratio 1.
+    const QImage& ShownPicture() const;
     // True while negative data is present (FHasNegative).
     bool HasNegative() const { return FHasNegative; }
     // True while a render goes to the printer (FPrinting).
@@ -209,6 +216,9 @@ private:
     // Draws on the picture what the renders since the last look have kept for it.
     void DrawPendingPicture() const;
     void PictureChanged();
+    // Brings the screen's picture to the window's ratio; a render follows, after the event
+    // being handled, when only a render can make it sharp.
+    void FollowScreenRatio();
 
     // Published property fields.
     int FColorScheme = 1;
@@ -261,6 +271,8 @@ private:
     QImage transparentPicture_;  // the picture with its background colour made transparent
     bool transparentPictureValid_ = false;
     std::unique_ptr<SizingCursor> sizingCursor_;  // shown during a legend drag
+    std::unique_ptr<ScreenPicture> screenPicture_;  // the picture at the screen's ratio
+    bool screenRenderPending_ = false;
 };
 
 // For its lifetime, renders of `graph` go to `printerCanvas` with FPrinting true; at its end

@@ -15,12 +15,12 @@ function(kelmora_configure_metainfo screenshot_url output)
       "    <screenshot type=\"default\">\n"
       "      <caption>The weigh-in tab: initial status, weekly weight and history</caption>\n"
       "      <caption xml:lang=\"fr\">L'onglet « Suivi du poids » : statut initial, pesée et historique</caption>\n"
-      "      <image>${base}/suivi-du-poids.png</image>\n"
+      "      <image>${base}/suivi-du-poids-2x.png</image>\n"
       "    </screenshot>\n"
       "    <screenshot>\n"
       "      <caption>The weight curve between the healthy minimum and maximum</caption>\n"
       "      <caption xml:lang=\"fr\">L'onglet « Courbe du poids » entre le minimum et le maximum de forme</caption>\n"
-      "      <image>${base}/courbe-du-poids.png</image>\n"
+      "      <image>${base}/courbe-du-poids-2x.png</image>\n"
       "    </screenshot>\n"
       "  </screenshots>")
   endif()

@@ -36,3 +36,13 @@ void Canvas::MoveTo(int x, int y)
 {
     state_.penPos = QPoint(x, y);
 }
+
+void Canvas::SetState(const CanvasState& state)
+{
+    SetFont(state.fontName, state.fontSize, state.fontColor);
+    SetBrushColor(state.brushColor);
+    SetPenColor(state.penColor);
+    SetPenWidth(state.penWidth);
+    SetPenStyle(state.penStyle);
+    MoveTo(state.penPos.x(), state.penPos.y());
+}

@@ -141,22 +141,12 @@ void DeferredCanvas::Polygon(std::span<const QPoint> points)
     Keep(Op::Polygon, {first, std::int32_t(points.size())});
 }
 
-void DeferredCanvas::Apply(Canvas& target, const CanvasState& state)
-{
-    target.SetFont(state.fontName, state.fontSize, state.fontColor);
-    target.SetBrushColor(state.brushColor);
-    target.SetPenColor(state.penColor);
-    target.SetPenWidth(state.penWidth);
-    target.SetPenStyle(state.penStyle);
-    target.MoveTo(state.penPos.x(), state.penPos.y());
-}
-
 void DeferredCanvas::Draw()
 {
     if (calls_.empty())
         return;
     QtCanvas& t = target_;
-    Apply(t, start_);
+    t.SetState(start_);
     for (const Call& call : calls_) {
         const std::int32_t* a = call.a;
         switch (call.op) {

@@ -60,7 +60,6 @@ private:
     std::int32_t KeepColor(const QColor& color);
     std::int32_t KeepText(const QString& text);
     void DropHiddenCalls(int x1, int y1, int x2, int y2);
-    static void Apply(Canvas& target, const CanvasState& state);
 
     QtCanvas& target_;
     const QImage& picture_;

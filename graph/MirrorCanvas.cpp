@@ -104,10 +104,5 @@ void MirrorCanvas::Finish()
 void MirrorCanvas::CopyStateToSecond()
 {
     state_ = first_.State();
-    second_.SetFont(state_.fontName, state_.fontSize, state_.fontColor);
-    second_.SetBrushColor(state_.brushColor);
-    second_.SetPenColor(state_.penColor);
-    second_.SetPenWidth(state_.penWidth);
-    second_.SetPenStyle(state_.penStyle);
-    second_.MoveTo(state_.penPos.x(), state_.penPos.y());
+    second_.SetState(state_);
 }

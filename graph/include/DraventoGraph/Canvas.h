@@ -38,6 +38,8 @@ public:
 
     // Current state, as the last setters left it.
     const CanvasState& State() const { return state_; }
+    // Takes on every setting of `state` through the setters: font, colours, pen and pen position.
+    void SetState(const CanvasState& state);
 
     // Font name, size in points and colour.
     virtual void SetFont(const QString& name, int pointSize, const QColor& color);

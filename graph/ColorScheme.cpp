@@ -1,9 +1,9 @@
 #include "ColorScheme.h"
 
 #include "ColorText.h"
+#include "SchemeFile.h"
 #include "Windows1252.h"
 
-#include <QFile>
 #include <QStringTokenizer>
 
 namespace {
@@ -59,10 +59,8 @@ void ForEachKeyOf(const QString& text, QStringView section, OnKey onKey)
 
 ColorSchemeSnapshot ColorSchemeSnapshot::Load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return FromBytes(file.readAll());
+    const std::optional<QByteArray> bytes = ReadSchemeFile(path);
+    return bytes ? FromBytes(*bytes) : ColorSchemeSnapshot{};
 }
 
 ColorSchemeSnapshot ColorSchemeSnapshot::FromBytes(const QByteArray& bytes)

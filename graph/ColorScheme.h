@@ -22,7 +22,8 @@ class ColorSchemeSnapshot {
 public:
     // No file: every slot has its default colour.
     ColorSchemeSnapshot() = default;
-    // Reads the file at `path` (Windows-1252 INI); a missing or unreadable file counts as none.
+    // Reads the file at `path` (Windows-1252 INI); a missing or unreadable file, or one that is
+    // not a regular file of at most MaxSchemeFileSize bytes, counts as none.
     static ColorSchemeSnapshot Load(const QString& path);
     // Takes the bytes of a scheme file.
     static ColorSchemeSnapshot FromBytes(const QByteArray& bytes);

@@ -5,12 +5,11 @@
 #include "DrawingSession.h"
 #include "GraphScale.h"
 #include "QtCanvas.h"
+#include "SchemeFile.h"
 #include "SizingCursor.h"
 #include "ScreenPicture.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -115,9 +114,7 @@ void TDraventoGraph::SetDialogs(GraphDialogs* dialogs)
 
 QString TDraventoGraph::SchemeFilePath() const
 {
-    if (QFileInfo(FSchemeFileName).isAbsolute())
-        return FSchemeFileName;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(FSchemeFileName);
+    return FindSchemeFile(QCoreApplication::applicationDirPath(), FSchemeFileName);
 }
 
 void TDraventoGraph::SetStretch(bool value)

@@ -12,11 +12,6 @@ namespace {
 // nobody looks), they are drawn at once, so the memory they take stays bounded.
 constexpr std::size_t kMostKeptCalls = 1 << 18;
 
-bool Opaque(const QColor& color)
-{
-    return color.isValid() && color.alpha() == 255;
-}
-
 } // namespace
 
 DeferredCanvas::DeferredCanvas(QtCanvas& target, const QImage& picture) : target_(target), picture_(picture) {}

@@ -28,12 +28,6 @@ double RadialAngle(const QRectF& ellipse, QPoint p)
            std::numbers::pi;
 }
 
-// A colour that covers what lies below it.
-bool Opaque(const QColor& color)
-{
-    return color.isValid() && color.alpha() == 255;
-}
-
 // At a ratio of 1 a stroke lights the pixels right of and below its coordinates; on finer
 // pixels the same place is half a logical pixel off the coordinates.
 const QPointF kOutlineShift(0.5, 0.5);

@@ -21,6 +21,12 @@ class QPainter;
 // On a picture with a device pixel ratio above 1 it draws the same geometry in logical
 // pixels with the finer pixels: one-pixel lines one logical pixel wide, and outlines where
 // the ratio-1 drawing puts them, half a pixel right of and below their coordinates.
+// A colour that covers what lies below it: what the stamps and the kept calls may overwrite.
+inline bool Opaque(const QColor& color)
+{
+    return color.isValid() && color.alpha() == 255;
+}
+
 class QtCanvas : public Canvas {
 public:
     // Draws on `device`, opening a painter at the first drawing and closing it at Finish.

@@ -38,6 +38,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     InitKelmoraResources();
     BuildLayout();
     BuildCommands();
+    FindStoredFields();
     LetStoredFieldsHoldWholeTexts();
     FixSize();
     AboutBox1 = new TAboutBox(this);

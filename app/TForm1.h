@@ -15,7 +15,8 @@
 //                             command shared by its menu item and its tool button
 //   TForm1_ShellCommands.cpp  the shell's commands: new monitoring (tlbtnNouveauClick), new
 //                             user, quit, help, about
-//   TForm1_Settings.cpp       the patient settings file (SauveOptions, ChargeOptions)
+//   TForm1_Settings.cpp       the patient settings file (SauveOptions, ChargeOptions) through
+//                             the table and sequences of PatientSettings.h
 //   TForm1_Computations.cpp   initial status (tlbtnDonneesClick) with the BMI colour, weigh-in
 //                             (tlbtnPeseeClick), history shift (tlbtnCourbeClick), the curve
 //                             feed (DessinerGraphique)
@@ -27,6 +28,7 @@
 #include "Dialogs.h"
 #include "ErrorReporting.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 
@@ -115,8 +117,8 @@ private:
     void BuildLayout();
     // The main menu and the tool bar, one action per command.
     void BuildCommands();
-    // The keys of the section "Patient" after "Sexe", in the order of the file, with their fields.
-    std::array<std::pair<QString, QLineEdit*>, 9> StoredPatientFields() const;
+    // Finds the field of each stored text of the settings file by its name.
+    void FindStoredFields();
     // Lifts QLineEdit's length limit from every stored field.
     void LetStoredFieldsHoldWholeTexts();
     // The settings file; ReadError marks it unreadable before it goes up.
@@ -153,6 +155,8 @@ private:
     Environment environment_;
     bool activated_ = false;
     bool settingsUnreadable_ = false;
+    // The fields whose texts the settings file stores, by name.
+    QHash<QString, QLineEdit*> storedFields_;
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;

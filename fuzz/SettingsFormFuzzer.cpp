@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "FuzzCheck.h"
 #include "IniFile.h"
+#include "PatientFile.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
@@ -31,16 +32,6 @@ struct Harness {
 };
 
 Harness* harness = nullptr;
-
-QStringList StoredFieldNames()
-{
-    QStringList names = {"edAge", "edPInitial", "edTaille", "edMB", "edIMC", "edPMin", "edPMax", "edMediane",
-                         "edObjectif", "edNom"};
-    for (int row = 1; row <= 9; ++row)
-        names << QStringLiteral("aledDate%1").arg(row) << QStringLiteral("aledPesee%1").arg(row)
-              << QStringLiteral("aledRR%1").arg(row);
-    return names;
-}
 
 QStringList Texts()
 {

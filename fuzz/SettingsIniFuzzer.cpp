@@ -1,64 +1,42 @@
-// The settings file on arbitrary bytes, at the level of the INI file: any bytes load, and
-// load -> the save's erase and write operations -> bytes -> load gives every stored text back
-// (a line break in it as a space).
+// The settings file on arbitrary bytes, at the level of the INI file, through the program's own
+// load and save sequences: any bytes load, and load -> save -> bytes -> load gives every stored
+// value back (a line break in it as a space).
 
 #include "FuzzCheck.h"
 #include "IniFile.h"
-#include "SettingsKeys.h"
+#include "PatientFile.h"
+#include "PatientSettings.h"
 
 #include <cstdint>
 
 namespace {
 
-QStringList ReadAll(const IniFile& ini, const std::vector<StoredKey>& keys)
+QByteArray SavedOver(const QByteArray& bytes, const PatientFile& values)
 {
-    QStringList texts;
-    for (const StoredKey& k : keys)
-        texts << ini.ReadString(k.section, k.key);
-    return texts;
-}
-
-// The save's operations in its order: "Patient" and each weigh-in section erased and
-// written anew, "Nom" written into "Enregistrement" as it stands.
-void SaveTexts(IniFile& ini, const std::vector<StoredKey>& keys, const QStringList& texts)
-{
-    QString erased;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const StoredKey& k = keys[i];
-        if (k.section != QStringLiteral("Enregistrement") && k.section != erased) {
-            ini.EraseSection(k.section);
-            erased = k.section;
-        }
-        ini.WriteString(k.section, k.key, texts[qsizetype(i)]);
-    }
+    IniFile ini = IniFile::FromBytes(bytes);
+    values.SaveInto(ini);
+    return ini.ToBytes();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::vector<StoredKey> keys = AllStoredKeys();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
-    IniFile ini = IniFile::FromBytes(bytes);
-    const QStringList loaded = ReadAll(ini, keys);
-    SaveTexts(ini, keys, loaded);
-    const QByteArray saved = ini.ToBytes();
-    const QStringList reloaded = ReadAll(IniFile::FromBytes(saved), keys);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    const PatientFile loaded = PatientFile::FromBytes(bytes);
+    const QByteArray saved = SavedOver(bytes, loaded);
+    const PatientFile reloaded = PatientFile::FromBytes(saved);
+    for (const PatientSetting& setting : PatientSettingsTable()) {
         // A line break in a loaded text is written back as a space.
-        if (IniFile::AsWritten(loaded[qsizetype(i)]) != reloaded[qsizetype(i)])
-            FuzzFail(QStringLiteral("%1/%2 reads back after a save").arg(keys[i].section, keys[i].key),
-                     loaded[qsizetype(i)], reloaded[qsizetype(i)]);
+        if (IniFile::AsWritten(loaded.Value(setting)) != reloaded.Value(setting))
+            FuzzFail(QStringLiteral("%1/%2 reads back after a save").arg(setting.section, setting.key),
+                     loaded.Value(setting), reloaded.Value(setting));
     }
-    // The first save may move "Enregistrement" before the sections it appends again; from
-    // the second save on, saving the same texts writes the same bytes.
-    IniFile second = IniFile::FromBytes(saved);
-    SaveTexts(second, keys, reloaded);
-    IniFile third = IniFile::FromBytes(second.ToBytes());
-    SaveTexts(third, keys, reloaded);
-    const QByteArray secondBytes = second.ToBytes();
-    const QByteArray thirdBytes = third.ToBytes();
+    // The first save may move the sections it does not erase before those it appends again;
+    // from the second save on, saving the same values writes the same bytes.
+    const QByteArray secondBytes = SavedOver(saved, reloaded);
+    const QByteArray thirdBytes = SavedOver(secondBytes, reloaded);
     if (thirdBytes != secondBytes)
         FuzzFail(QStringLiteral("the file settles after the second save"), QString::fromLatin1(secondBytes.toHex()),
                  QString::fromLatin1(thirdBytes.toHex()));

@@ -2,22 +2,13 @@
 // Two complete, different sets of the stored texts of the main window, shared by the helper
 // program that saves them in a loop and by the test that kills it.
 
+#include "PatientFile.h"
+
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
-// The names of every stored text field, in the order of the file.
-inline QStringList StoredFieldNames()
-{
-    QStringList names = {"edAge", "edTaille", "edPInitial", "edMB", "edIMC", "edPMin", "edPMax", "edMediane",
-                         "edObjectif"};
-    for (int row = 1; row <= 9; ++row)
-        names << QStringLiteral("aledDate%1").arg(row) << QStringLiteral("aledPesee%1").arg(row)
-              << QStringLiteral("aledRR%1").arg(row);
-    return names << QStringLiteral("edNom");
-}
 
 // The text of `field` in set 0 or set 1. Set 1's texts are longer, so that the two files differ
 // in size and a half-written file could not pass for either.

@@ -1,0 +1,66 @@
+#pragma once
+// A patient file as tests, benchmarks and fuzzers build and read it: the stored values by the
+// window's field names, written and read by the program's own save and load sequences, so that
+// they follow the file's layout wherever it changes.
+
+#include "IniFile.h"
+#include "PatientSettings.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The name of every field whose text the file stores, in the order of the file.
+inline QStringList StoredFieldNames()
+{
+    QStringList names;
+    for (const PatientSetting& setting : PatientSettingsTable()) {
+        if (!setting.sexButtons)
+            names << setting.field;
+    }
+    return names;
+}
+
+struct PatientFile {
+    // The sex buttons' value as the file holds it: "10" a woman, "01" a man.
+    QString sex;
+    // Each stored field's text by the field's name; a field not given is empty.
+    QHash<QString, QString> texts;
+
+    QString Value(const PatientSetting& setting) const
+    {
+        return setting.sexButtons ? sex : texts.value(setting.field);
+    }
+    void SetValue(const PatientSetting& setting, const QString& value)
+    {
+        if (setting.sexButtons)
+            sex = value;
+        else
+            texts.insert(setting.field, value);
+    }
+
+    // The program's save of these values into `ini`.
+    void SaveInto(IniFile& ini) const
+    {
+        SavePatientSettings(ini, [this](const PatientSetting& setting) { return Value(setting); });
+    }
+    // The bytes of a file that holds nothing else.
+    QByteArray Bytes() const
+    {
+        IniFile ini;
+        SaveInto(ini);
+        return ini.ToBytes();
+    }
+
+    // What the program's load reads from `ini`.
+    static PatientFile Read(const IniFile& ini)
+    {
+        PatientFile file;
+        LoadPatientSettings(ini, [&file](const PatientSetting& setting, const QString& value) {
+            file.SetValue(setting, value);
+        });
+        return file;
+    }
+    static PatientFile FromBytes(const QByteArray& bytes) { return Read(IniFile::FromBytes(bytes)); }
+};

@@ -18,9 +18,7 @@ class CommandsTest : public FormFixture {
 protected:
     void SetUp() override
     {
-        WriteSettings(SettingsFile("Sexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\nIMC=27,76\r\n"
-                                   "PMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n",
-                                   {"81", "82", "83", "84", "85", "86", "87", "88", "89"}));
+        WriteSettings(SettingsFile(StatusDone(QStringLiteral("10")), {"81", "82", "83", "84", "85", "86", "87", "88", "89"}));
         CreateShown();
     }
     QAction* Action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
@@ -92,7 +90,7 @@ TEST_F(CommandsTest, NewUserSavesTheNameTellsToRestartAndCloses)
 {
     dialogs.inputBoxAnswers = {QStringLiteral("Paul")};
     Action("Nouveauutilisateur1")->trigger();
-    EXPECT_TRUE(ReadSettings().contains("Nom=Paul\r\n"));
+    EXPECT_EQ(StoredText("edNom"), "Paul");
     EXPECT_EQ(dialogs.TextsOf("Information"),
               QStringList{"Relancez le logiciel\npour prendre en compte les modifications !"});
     EXPECT_EQ(dialogs.shown.back().caption, "Information");
@@ -104,7 +102,7 @@ TEST_F(CommandsTest, NewUserCancelledStoresAnEmptyName)
 {
     dialogs.inputBoxAnswers = {std::nullopt};
     Action("Nouveauutilisateur1")->trigger();
-    EXPECT_TRUE(ReadSettings().contains("Nom=\r\n"));
+    EXPECT_EQ(StoredText("edNom"), "");
     EXPECT_FALSE(form->isVisible());
 }
 

@@ -40,12 +40,14 @@ TEST_F(InitialStatusWindow, WritesTheResultsOverwritesRowNineAndSaves)
     // Row 9 replaced, the other rows not shifted.
     const QString date = Field<QDateEdit>("DateEdit1")->text();
     EXPECT_EQ(History().mid(6), QStringList({"?|85|0", "?|84|0", date + "|60|0"}));
-    const QByteArray saved = ReadSettings();
-    EXPECT_TRUE(saved.contains("Sexe=10\r\nAge=30\r\nTaille=1,65\r\nPIni=60\r\nMBasal=1399\r\nIMC=22,04\r\n"
-                               "PMin=54\r\nPMax=68\r\nMed=61\r\nObj=0\r\n"))
-        << saved.toStdString();
-    EXPECT_TRUE(saved.contains("[Pes\xe9" "e9]\r\nDate=" + ToWindows1252(date) + "\r\nPes\xe9" "e=60\r\nR\xe9sultat=0\r\n"))
-        << saved.toStdString();
+    const PatientFile saved = PatientFile::FromBytes(ReadSettings());
+    EXPECT_EQ(saved.sex, "10");
+    const std::map<QString, QString> expected = {
+        {"edAge", "30"},   {"edTaille", "1,65"}, {"edPInitial", "60"}, {"edMB", "1399"},     {"edIMC", "22,04"},
+        {"edPMin", "54"},  {"edPMax", "68"},     {"edMediane", "61"},  {"edObjectif", "0"},  {"aledDate9", date},
+        {"aledPesee9", "60"}, {"aledRR9", "0"}};
+    for (const auto& [field, text] : expected)
+        EXPECT_EQ(saved.texts.value(field), text) << field.toStdString();
     EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('|').toStdString();
 }
 

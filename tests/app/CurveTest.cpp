@@ -90,8 +90,8 @@ TEST_F(Curve, ShiftCarriesNoLineBreakIntoTheHistoryOrTheFile)
     Run([&] { form->tlbtnCourbeClick(); });
     EXPECT_EQ(Text("aledPesee9"), "80[Patient]Age=99");
     ASSERT_TRUE(form->close());
-    EXPECT_TRUE(ReadSettings().contains("\r\nPes\xe9" "e=80[Patient]Age=99\r\n"));
-    EXPECT_TRUE(ReadSettings().contains("\r\nAge=40\r\n"));
+    EXPECT_EQ(StoredText("aledPesee9"), "80[Patient]Age=99");
+    EXPECT_EQ(StoredText("edAge"), "40");
 }
 
 TEST_F(Curve, BadRangeLeavesTheGraphUntouched)
@@ -141,9 +141,11 @@ TEST_F(Curve, WeighInFromTheShiftRedrawsThePicture)
 }
 
 // A new monitoring as the reset leaves it: the history empty, the name known.
-const QByteArray kAfterReset = SettingsFile("Sexe=01\r\nAge=\r\nTaille=0\r\nPIni=0\r\nMBasal=0\r\nIMC=0\r\nPMin=0\r\n"
-                                            "PMax=0\r\nMed=0\r\nObj=0\r\n",
-                                            kEmptyHistory, "Paul");
+const QByteArray kAfterReset =
+    SettingsFile({QStringLiteral("01"),
+                  {{"edAge", ""}, {"edTaille", "0"}, {"edPInitial", "0"}, {"edMB", "0"}, {"edIMC", "0"}, {"edPMin", "0"},
+                   {"edPMax", "0"}, {"edMediane", "0"}, {"edObjectif", "0"}}},
+                 kEmptyHistory, QStringLiteral("Paul"));
 
 class TypedPatient : public HandlersFixture {
 protected:
@@ -193,17 +195,18 @@ TEST_F(TypedPatient, FromTheKeyboardToTheSettingsFile)
     EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('|').toStdString();
 
     ASSERT_TRUE(form->close());
-    const QByteArray saved = ReadSettings();
-    EXPECT_TRUE(saved.contains("[Patient]\r\nSexe=01\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
-                               "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n"))
-        << saved.toStdString();
-    const QByteArray d = ToWindows1252(date);
-    for (const QByteArray& row : QList<QByteArray>{"[Pes\xe9" "e6]\r\nDate=?\r\nPes\xe9" "e=0\r\nR\xe9sultat=0\r\n",
-                                  "[Pes\xe9" "e7]\r\nDate=" + d + "\r\nPes\xe9" "e=85\r\nR\xe9sultat=0\r\n",
-                                  "[Pes\xe9" "e8]\r\nDate=" + d + "\r\nPes\xe9" "e=84\r\nR\xe9sultat=-1\r\n",
-                                  "[Pes\xe9" "e9]\r\nDate=" + d + "\r\nPes\xe9" "e=82,5\r\nR\xe9sultat=-2,5\r\n"})
-        EXPECT_TRUE(saved.contains(row)) << row.toStdString() << "\nin\n" << saved.toStdString();
-    EXPECT_TRUE(saved.contains("Nom=Paul\r\n"));
+    const PatientFile saved = PatientFile::FromBytes(ReadSettings());
+    const PatientFile typed = StatusDone(QStringLiteral("01"));
+    EXPECT_EQ(saved.sex, typed.sex);
+    for (auto field = typed.texts.cbegin(); field != typed.texts.cend(); ++field)
+        EXPECT_EQ(saved.texts[field.key()], field.value()) << field.key().toStdString();
+    QStringList savedHistory;
+    for (int row = 6; row <= 9; ++row) {
+        const QString n = QString::number(row);
+        savedHistory << saved.texts["aledDate" + n] + '|' + saved.texts["aledPesee" + n] + '|' + saved.texts["aledRR" + n];
+    }
+    EXPECT_EQ(savedHistory, QStringList({"?|0|0", date + "|85|0", date + "|84|-1", date + "|82,5|-2,5"}));
+    EXPECT_EQ(saved.texts["edNom"], "Paul");
 }
 
 TEST_F(TypedPatient, SecondTabShowsTheHistoryAndTheCurve)

@@ -23,9 +23,7 @@
 namespace {
 
 // A patient whose texts all differ from what the tests type.
-const QByteArray kStoredPatient = SettingsFile("Sexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
-                                               "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n",
-                                               kEmptyHistory);
+const QByteArray kStoredPatient = SettingsFile(StatusDone(QStringLiteral("10")), kEmptyHistory);
 
 class FaultTest : public FormFixture {
 protected:

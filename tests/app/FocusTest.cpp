@@ -22,7 +22,7 @@ public:
     TForm1& Window() const { return *form; }
 
 protected:
-    void Start(const QByteArray& patient = kMalePatient)
+    void Start(const PatientFile& patient = kMalePatient)
     {
         WriteSettings(SettingsFile(patient, kEmptyHistory));
         CreateShown();
@@ -136,7 +136,7 @@ TEST_F(Focus, AfterTheResetTypingGoesIntoTheEmptyAge)
 // How the check of the sex buttons changes before the tab stops are looked at.
 struct CheckChange {
     const char* name;
-    QByteArray stored; // the patient's "Sexe" value
+    const char* stored; // the sex buttons' value in the file
     const char* clicked; // a button clicked afterwards, or null
     const char* checked;
 };
@@ -149,7 +149,9 @@ class SexTabStop : public Focus, public ::testing::WithParamInterface<CheckChang
 
 TEST_P(SexTabStop, OnlyTheCheckedButtonIsVisitedByTabAndShiftTab)
 {
-    Start(QByteArray(kMalePatient).replace("Sexe=01", "Sexe=" + GetParam().stored));
+    PatientFile patient = kMalePatient;
+    patient.sex = QString::fromLatin1(GetParam().stored);
+    Start(patient);
     if (GetParam().clicked)
         QTest::mouseClick(Field<QRadioButton>(GetParam().clicked), Qt::LeftButton);
     ASSERT_TRUE(Field<QRadioButton>(GetParam().checked)->isChecked());

@@ -18,8 +18,7 @@
 #include <string>
 
 // A male patient of 40, 1,75 m, 85 kg, initial status done.
-inline const QByteArray kMalePatient = "Sexe=01\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
-                                       "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
+inline const PatientFile kMalePatient = StatusDone(QStringLiteral("01"));
 
 class HandlersFixture : public FormFixture {
 protected:

@@ -16,15 +16,13 @@
 
 namespace {
 
-const QByteArray kPatient = SettingsFile("Sexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
-                                         "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n",
-                                         kEmptyHistory);
+const QByteArray kPatient = SettingsFile(StatusDone(QStringLiteral("10")), kEmptyHistory);
 
 // What a save of the unchanged patient makes of the file `stored`: the sections it erases and
-// writes anew go after "[Enregistrement]", which it keeps in its place.
+// writes anew go after the section of the name, which it does not erase and keeps in its place.
 QByteArray SavedAgain(const QByteArray& stored)
 {
-    const qsizetype registration = stored.indexOf("[Enregistrement]");
+    const qsizetype registration = stored.indexOf(SectionLine(SettingOf(QStringLiteral("edNom"))));
     return stored.sliced(registration) + stored.first(registration);
 }
 

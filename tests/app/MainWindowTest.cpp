@@ -17,8 +17,7 @@ using MainWindowTest = FormFixture;
 
 // A woman patient with her initial status done and one weigh-in in the history.
 const QByteArray kStoredPatient =
-    SettingsFile("Sexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\nIMC=27,76\r\nPMin=64\r\n"
-                 "PMax=79\r\nMed=71,5\r\nObj=- 6\r\n",
+    SettingsFile(StatusDone(QStringLiteral("10")),
                  {"0", "0", "0", "0", "0", "0", "0", "0", "85"});
 
 TEST_F(MainWindowTest, FirstStartAsksTheNameAndCreatesTheFile)
@@ -32,7 +31,7 @@ TEST_F(MainWindowTest, FirstStartAsksTheNameAndCreatesTheFile)
     EXPECT_EQ(dialogs.shown[0].text, "Entrez votre nom :");
     EXPECT_EQ(dialogs.lastMaxLength, 255);
     EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Suivi du poids de Marie Dupont");
-    EXPECT_TRUE(ReadSettings().contains("[Enregistrement]\r\nNom=Marie Dupont\r\n"));
+    EXPECT_EQ(StoredText("edNom"), "Marie Dupont");
     // No file: the stored fields are empty, not their initial texts; "Homme" stays checked.
     EXPECT_EQ(Text("edTaille"), "");
     EXPECT_EQ(Text("aledDate1"), "");
@@ -52,7 +51,7 @@ TEST_F(MainWindowTest, CancelledNameLeavesItEmptyAndAsksAgainNextStart)
     dialogs.inputBoxAnswers = {std::nullopt};
     Create();
     EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Suivi du poids de ");
-    EXPECT_TRUE(ReadSettings().contains("Nom=\r\n"));
+    EXPECT_EQ(StoredText("edNom"), "");
 
     form.reset();
     dialogs.shown.clear();
@@ -197,7 +196,9 @@ TEST_F(MainWindowTest, FirstActivationReloadsOnceAndNeverAgain)
 {
     WriteSettings(kStoredPatient);
     Create();
-    WriteSettings(QByteArray(kStoredPatient).replace("Age=40", "Age=50"));
+    PatientFile changed = PatientFile::FromBytes(kStoredPatient);
+    changed.texts["edAge"] = QStringLiteral("50");
+    WriteSettings(changed.Bytes());
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

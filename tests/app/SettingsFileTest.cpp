@@ -10,6 +10,16 @@ namespace {
 
 using SettingsFileTest = FormFixture;
 
+// The section and a line of the user's name, for files laid out by hand.
+QByteArray NameSection()
+{
+    return SectionLine(SettingOf(QStringLiteral("edNom"))) + "\r\n";
+}
+QByteArray NameLine(const QByteArray& name)
+{
+    return KeyLine(SettingOf(QStringLiteral("edNom")), name) + "\r\n";
+}
+
 // Every stored field with its name.
 const char* const kStoredFields[] = {
     "edAge", "edTaille", "edPInitial", "edMB", "edIMC", "edPMin", "edPMax", "edMediane", "edObjectif",
@@ -52,17 +62,18 @@ TEST_F(SettingsFileTest, SavedFileHasTheExactBytes)
 
 TEST_F(SettingsFileTest, SaveKeepsWhatOtherToolsWrote)
 {
-    WriteSettings("; notes\r\n[Other]\r\nkey=value\r\n[Enregistrement]\r\nNom=Ann\r\nExtra=1\r\n");
+    const QByteArray other = "; notes\r\n[Other]\r\nkey=value\r\n" + NameSection() + NameLine("Ann") + "Extra=1\r\n";
+    WriteSettings(other);
     Create();
     form->SauveOptions();
     const QByteArray bytes = ReadSettings();
-    EXPECT_TRUE(bytes.startsWith("; notes\r\n[Other]\r\nkey=value\r\n[Enregistrement]\r\nNom=Ann\r\nExtra=1\r\n"));
-    EXPECT_TRUE(bytes.contains("[Patient]\r\nSexe="));
+    EXPECT_TRUE(bytes.startsWith(other)) << bytes.toStdString();
+    EXPECT_EQ(PatientFile::FromBytes(bytes).sex, "01");
 }
 
 struct SexCase {
     const char* name;
-    QByteArray stored; // value of "Sexe"; empty with `missing` for no key
+    const char* stored; // the sex buttons' value in the file
     bool startWoman;   // the buttons before the load
     bool woman;        // "Femme" checked after the load
 };
@@ -72,7 +83,7 @@ class SexLoad : public FormFixture, public ::testing::WithParamInterface<SexCase
 TEST_P(SexLoad, OnlyAOneChecksAButton)
 {
     const SexCase& c = GetParam();
-    WriteSettings("[Patient]\r\nSexe=" + c.stored + "\r\n[Enregistrement]\r\nNom=X\r\n");
+    WriteSettings(PatientFile{QString::fromLatin1(c.stored), {{"edNom", "X"}}}.Bytes());
     Create();
     Field<QRadioButton>(c.startWoman ? "RadioButton1" : "RadioButton2")->setChecked(true);
     form->ChargeOptions();
@@ -97,16 +108,16 @@ TEST_F(SettingsFileTest, SaveWritesBoolToCharOfBothButtons)
     Create();
     Field<QRadioButton>("RadioButton1")->setChecked(true);
     form->SauveOptions();
-    EXPECT_TRUE(ReadSettings().contains("[Patient]\r\nSexe=10\r\n"));
+    EXPECT_EQ(PatientFile::FromBytes(ReadSettings()).sex, "10");
 }
 
 TEST_F(SettingsFileTest, UndefinedCodePageBytesRoundTrip)
 {
     const QByteArray odd = "\x81\x8d\x8f\x90\x9d\x80\xff";
-    WriteSettings("[Enregistrement]\r\nNom=" + odd + "\r\n");
+    WriteSettings(NameSection() + NameLine(odd));
     Create();
     form->SauveOptions();
-    EXPECT_TRUE(ReadSettings().contains("Nom=" + odd + "\r\n"));
+    EXPECT_TRUE(ReadSettings().contains(NameLine(odd)));
 }
 
 TEST_F(SettingsFileTest, TypingRefusesCharactersTheFileCannotHold)
@@ -159,7 +170,14 @@ TEST_P(MalformedFile, StartsAndTakesWhatItCanRead)
 
 QByteArray LongLine()
 {
-    return "[Enregistrement]\r\nNom=Long\r\n[Big]\r\nk=" + QByteArray(4 * 1024 * 1024, 'a') + "\r\n";
+    return NameSection() + NameLine("Long") + "[Big]\r\nk=" + QByteArray(4 * 1024 * 1024, 'a') + "\r\n";
+}
+
+// The name's section and key in lower case, in lines that end in a bare line feed.
+QByteArray LowerCaseUnixLines()
+{
+    const PatientSetting& name = SettingOf(QStringLiteral("edNom"));
+    return SectionLine(name).toLower() + '\n' + KeyLine(name, {}).toLower() + "Lower\n";
 }
 
 QByteArray Binary()
@@ -174,14 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MalformedFile,
     ::testing::Values(MalformedCase{"empty", "", "Prompted"},
                       MalformedCase{"binary", Binary(), "Prompted"},
-                      MalformedCase{"no_sections", "Nom=Lost\r\nAge=3\r\n", "Prompted"},
+                      MalformedCase{"no_sections", NameLine("Lost") + "Age=3\r\n", "Prompted"},
                       MalformedCase{"several_megabyte_line", LongLine(), "Long"},
                       MalformedCase{"duplicates_first_counts",
-                                    "[Enregistrement]\r\nNom=First\r\nNom=Second\r\n[Enregistrement]\r\nNom=Third\r\n",
+                                    NameSection() + NameLine("First") + NameLine("Second") + NameSection()
+                                        + NameLine("Third"),
                                     "First"},
-                      MalformedCase{"lines_without_equals", "[Enregistrement]\r\ngarbage\r\nNom=Kept\r\n", "Kept"},
-                      MalformedCase{"unix_line_ends", "[enregistrement]\nnom=Lower\n", "Lower"},
-                      MalformedCase{"nul_bytes", QByteArray("[Enregistrement]\r\nNom=A\0B\r\n", 27),
+                      MalformedCase{"lines_without_equals", NameSection() + "garbage\r\n" + NameLine("Kept"), "Kept"},
+                      MalformedCase{"unix_line_ends", LowerCaseUnixLines(), "Lower"},
+                      MalformedCase{"nul_bytes", NameSection() + NameLine(QByteArray("A\0B", 3)),
                                     QStringLiteral("A") + QChar(0) + QStringLiteral("B")}),
     [](const auto& row) { return std::string(row.param.name); });
 

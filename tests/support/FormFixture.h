@@ -1,6 +1,7 @@
 #pragma once
 // A main window on a settings file in a fresh temporary folder, with scripted dialogs.
 
+#include "PatientFile.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
@@ -16,16 +17,26 @@
 #include <array>
 #include <memory>
 
-// A settings file: the "Patient" keys, the nine history weights (dates "?", results "0"), the name.
-inline QByteArray SettingsFile(const QByteArray& patient, const std::array<const char*, 9>& weights,
-                               const QByteArray& name = "Marie")
+// A patient of 40, 1,75 m and 85 kg with the initial status done; `sex` as the file holds it.
+inline PatientFile StatusDone(const QString& sex)
 {
-    QByteArray bytes = "[Patient]\r\n" + patient;
+    return {sex,
+            {{"edAge", "40"}, {"edTaille", "1,75"}, {"edPInitial", "85"}, {"edMB", "1845"}, {"edIMC", "27,76"},
+             {"edPMin", "64"}, {"edPMax", "79"}, {"edMediane", "71,5"}, {"edObjectif", "- 6"}}};
+}
+
+// The settings file of `patient` with the nine history weights (dates "?", results "0") and the name.
+inline QByteArray SettingsFile(PatientFile patient, const std::array<const char*, 9>& weights,
+                               const QString& name = QStringLiteral("Marie"))
+{
     for (int row = 1; row <= 9; ++row) {
-        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=?\r\nPes\xe9" "e=";
-        bytes += QByteArray(weights[static_cast<std::size_t>(row - 1)]) + "\r\nR\xe9sultat=0\r\n";
+        const QString n = QString::number(row);
+        patient.texts.insert("aledDate" + n, QStringLiteral("?"));
+        patient.texts.insert("aledPesee" + n, QString::fromLatin1(weights[static_cast<std::size_t>(row - 1)]));
+        patient.texts.insert("aledRR" + n, QStringLiteral("0"));
     }
-    return bytes + "[Enregistrement]\r\nNom=" + name + "\r\n";
+    patient.texts.insert(QStringLiteral("edNom"), name);
+    return patient.Bytes();
 }
 
 inline constexpr std::array<const char*, 9> kEmptyHistory = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
@@ -44,6 +55,13 @@ protected:
     {
         QFile file(SettingsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The text that the settings file holds for the field named `field` (an empty name for the
+    // sex buttons), or "(missing)" when the file lacks its key.
+    QString StoredText(const QString& field) const
+    {
+        const PatientSetting& setting = SettingOf(field);
+        return IniFile::FromBytes(ReadSettings()).ReadString(setting.section, setting.key, QStringLiteral("(missing)"));
     }
 
     // Creates the window on `settingsPath` (default: the fixture's file); the name prompt,

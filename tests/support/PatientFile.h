@@ -5,6 +5,7 @@
 
 #include "IniFile.h"
 #include "PatientSettings.h"
+#include "Windows1252.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -20,6 +21,27 @@ inline QStringList StoredFieldNames()
             names << setting.field;
     }
     return names;
+}
+
+// The setting that stores the field named `field`; an empty name gives the sex buttons' setting.
+inline const PatientSetting& SettingOf(const QString& field)
+{
+    for (const PatientSetting& setting : PatientSettingsTable()) {
+        if (setting.sexButtons ? field.isEmpty() : setting.field == field)
+            return setting;
+    }
+    qFatal("no stored field %s", qPrintable(field));
+}
+
+// Lines of a file laid out by hand, in the file's bytes: the section line of a setting, and its
+// key with a value.
+inline QByteArray SectionLine(const PatientSetting& setting)
+{
+    return '[' + ToWindows1252(setting.section) + ']';
+}
+inline QByteArray KeyLine(const PatientSetting& setting, const QByteArray& value)
+{
+    return ToWindows1252(setting.key) + '=' + value;
 }
 
 struct PatientFile {

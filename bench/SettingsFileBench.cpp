@@ -8,6 +8,7 @@
 // 40 million blank lines inside the section that holds the name; a 200 MB file, mostly a
 // section written by another tool.
 
+#include "PatientFile.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
@@ -27,23 +28,38 @@
 
 namespace {
 
+// A woman with her initial status done and nine weigh-ins, as the program saves her.
+QByteArray Patient()
+{
+    PatientFile patient{QStringLiteral("10"),
+                        {{"edAge", "40"}, {"edTaille", "1,75"}, {"edPInitial", "85"}, {"edMB", "1845"},
+                         {"edIMC", "27,76"}, {"edPMin", "64"}, {"edPMax", "79"}, {"edMediane", "71,5"},
+                         {"edObjectif", "- 6"}, {"edNom", "Marie"}}};
+    for (int row = 1; row <= 9; ++row) {
+        const QString n = QString::number(row);
+        patient.texts.insert("aledDate" + n, "1" + n + "/03/2026");
+        patient.texts.insert("aledPesee" + n, "8" + n);
+        patient.texts.insert("aledRR" + n, "-" + n);
+    }
+    return patient.Bytes();
+}
+
+// The file's first section, the patient's data.
 QByteArray PatientSection()
 {
-    return "[Patient]\r\nSexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\nIMC=27,76\r\nPMin=64\r\n"
-           "PMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
+    const QByteArray file = Patient();
+    return file.first(file.indexOf("\r\n[") + 2);
 }
 
-QByteArray History()
+// The patient's file up to the section of the name, and that section with `blankLines` empty
+// lines before the name, in lines that end in a bare line feed.
+QByteArray NameAfterBlankLines(qsizetype blankLines)
 {
-    QByteArray bytes;
-    for (int row = 1; row <= 9; ++row)
-        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=1" + QByteArray::number(row)
-                 + "/03/2026\r\nPes\xe9" "e=8" + QByteArray::number(row) + "\r\nR\xe9sultat=-" + QByteArray::number(row)
-                 + "\r\n";
-    return bytes;
+    const PatientSetting& name = SettingOf(QStringLiteral("edNom"));
+    const QByteArray file = Patient();
+    return file.first(file.indexOf(SectionLine(name))) + SectionLine(name) + '\n' + QByteArray(blankLines, '\n')
+           + KeyLine(name, "Marie") + '\n';
 }
-
-const QByteArray kName = "[Enregistrement]\r\nNom=Marie\r\n";
 
 struct FileCase {
     const char* name;
@@ -51,14 +67,13 @@ struct FileCase {
 };
 
 const FileCase kCases[] = {
-    {"line_50MB", [] { return '[' + QByteArray(50 << 20, 'x') + "\r\n" + PatientSection() + History() + kName; }},
-    {"sections_500k", [] { return PatientSection().repeated(500000) + History() + kName; }},
-    {"blank_lines_40M",
-     [] { return PatientSection() + History() + "[Enregistrement]\n" + QByteArray(40'000'000, '\n') + "Nom=Marie\n"; }},
+    {"line_50MB", [] { return '[' + QByteArray(50 << 20, 'x') + "\r\n" + Patient(); }},
+    {"sections_500k", [] { return PatientSection().repeated(500000 - 1) + Patient(); }},
+    {"blank_lines_40M", [] { return NameAfterBlankLines(40'000'000); }},
     {"file_200MB",
      [] {
          const QByteArray entry = "Entr\xe9" "e=une ligne qu'un autre outil a \xe9" "crite ici\r\n";
-         return PatientSection() + History() + kName + "[Journal]\r\n" + entry.repeated((200 << 20) / entry.size());
+         return Patient() + "[Journal]\r\n" + entry.repeated((200 << 20) / entry.size());
      }},
 };
 

@@ -10,6 +10,7 @@
 // falls on both.
 
 #include "FirstPaintProbe.h"
+#include "PatientFile.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -33,15 +34,17 @@ constexpr auto kTimeout = std::chrono::seconds(30);
 // A patient as the program saves her, with nine weigh-ins, so that the curve has data.
 QByteArray StoredPatient()
 {
-    QByteArray bytes = "[Patient]\r\nSexe=10\r\nAge=40\r\nTaille=1,75\r\nPIni=85\r\nMBasal=1845\r\n"
-                       "IMC=27,76\r\nPMin=64\r\nPMax=79\r\nMed=71,5\r\nObj=- 6\r\n";
+    PatientFile patient{QStringLiteral("10"),
+                        {{"edAge", "40"}, {"edTaille", "1,75"}, {"edPInitial", "85"}, {"edMB", "1845"},
+                         {"edIMC", "27,76"}, {"edPMin", "64"}, {"edPMax", "79"}, {"edMediane", "71,5"},
+                         {"edObjectif", "- 6"}, {"edNom", "Marie Dupont"}}};
     for (int row = 1; row <= 9; ++row) {
-        const QByteArray weight = QByteArray::number(86 - row);
-        bytes += "[Pes\xe9" "e" + QByteArray::number(row) + "]\r\nDate=" + QByteArray::number(row + 10)
-                 + "/03/2026\r\nPes\xe9" "e=" + weight + "\r\nR\xe9sultat=" + QByteArray::number(85 - (86 - row))
-                 + "\r\n";
+        const QString n = QString::number(row);
+        patient.texts.insert("aledDate" + n, QString::number(row + 10) + "/03/2026");
+        patient.texts.insert("aledPesee" + n, QString::number(86 - row));
+        patient.texts.insert("aledRR" + n, QString::number(85 - (86 - row)));
     }
-    return bytes + "[Enregistrement]\r\nNom=Marie Dupont\r\n";
+    return patient.Bytes();
 }
 
 // The copy of the program with its settings file, and what the floor must match.

@@ -31,10 +31,8 @@ namespace {
 // A woman with her initial status done and nine weigh-ins, as the program saves her.
 QByteArray Patient()
 {
-    PatientFile patient{QStringLiteral("10"),
-                        {{"edAge", "40"}, {"edTaille", "1,75"}, {"edPInitial", "85"}, {"edMB", "1845"},
-                         {"edIMC", "27,76"}, {"edPMin", "64"}, {"edPMax", "79"}, {"edMediane", "71,5"},
-                         {"edObjectif", "- 6"}, {"edNom", "Marie"}}};
+    PatientFile patient = StatusDone(QStringLiteral("10"));
+    patient.texts.insert(QStringLiteral("edNom"), QStringLiteral("Marie"));
     for (int row = 1; row <= 9; ++row) {
         const QString n = QString::number(row);
         patient.texts.insert("aledDate" + n, "1" + n + "/03/2026");

@@ -34,10 +34,8 @@ constexpr auto kTimeout = std::chrono::seconds(30);
 // A patient as the program saves her, with nine weigh-ins, so that the curve has data.
 QByteArray StoredPatient()
 {
-    PatientFile patient{QStringLiteral("10"),
-                        {{"edAge", "40"}, {"edTaille", "1,75"}, {"edPInitial", "85"}, {"edMB", "1845"},
-                         {"edIMC", "27,76"}, {"edPMin", "64"}, {"edPMax", "79"}, {"edMediane", "71,5"},
-                         {"edObjectif", "- 6"}, {"edNom", "Marie Dupont"}}};
+    PatientFile patient = StatusDone(QStringLiteral("10"));
+    patient.texts.insert(QStringLiteral("edNom"), QStringLiteral("Marie Dupont"));
     for (int row = 1; row <= 9; ++row) {
         const QString n = QString::number(row);
         patient.texts.insert("aledDate" + n, QString::number(row + 10) + "/03/2026");

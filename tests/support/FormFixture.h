@@ -17,14 +17,6 @@
 #include <array>
 #include <memory>
 
-// A patient of 40, 1,75 m and 85 kg with the initial status done; `sex` as the file holds it.
-inline PatientFile StatusDone(const QString& sex)
-{
-    return {sex,
-            {{"edAge", "40"}, {"edTaille", "1,75"}, {"edPInitial", "85"}, {"edMB", "1845"}, {"edIMC", "27,76"},
-             {"edPMin", "64"}, {"edPMax", "79"}, {"edMediane", "71,5"}, {"edObjectif", "- 6"}}};
-}
-
 // The settings file of `patient` with the nine history weights (dates "?", results "0") and the name.
 inline QByteArray SettingsFile(PatientFile patient, const std::array<const char*, 9>& weights,
                                const QString& name = QStringLiteral("Marie"))

@@ -86,3 +86,11 @@ struct PatientFile {
     }
     static PatientFile FromBytes(const QByteArray& bytes) { return Read(IniFile::FromBytes(bytes)); }
 };
+
+// A patient of 40, 1,75 m and 85 kg with the initial status done; `sex` as the file holds it.
+inline PatientFile StatusDone(const QString& sex)
+{
+    return {sex,
+            {{"edAge", "40"}, {"edTaille", "1,75"}, {"edPInitial", "85"}, {"edMB", "1845"}, {"edIMC", "27,76"},
+             {"edPMin", "64"}, {"edPMax", "79"}, {"edMediane", "71,5"}, {"edObjectif", "- 6"}}};
+}

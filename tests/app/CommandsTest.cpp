@@ -125,7 +125,7 @@ TEST_F(CommandsTest, QuitSavesAndCloses)
     Field("edAge")->setText(QStringLiteral("52"));
     Action("Quitter1")->trigger();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(ReadSettings().contains("Age=52\r\n"));
+    EXPECT_EQ(StoredText("edAge"), "52");
 }
 
 TEST_F(CommandsTest, HelpOpensAWindowOfItsOwnThatTheEndOfTheProgramCloses)

@@ -69,8 +69,9 @@ void PrintTo(const HostileCase& row, std::ostream* out)
 
 QByteArray WithObjective(const QByteArray& objective)
 {
-    QByteArray bytes = kPatient;
-    return bytes.replace("Obj=- 6", "Obj=" + objective);
+    PatientFile patient = PatientFile::FromBytes(kPatient);
+    patient.texts.insert(QStringLiteral("edObjectif"), QString::fromLatin1(objective));
+    return patient.Bytes();
 }
 
 const HostileCase kHostileCases[] = {

@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, CloseSavesTheFields)
     CreateShown();
     Field("edAge")->setText(QStringLiteral("41"));
     EXPECT_TRUE(form->close());
-    EXPECT_TRUE(ReadSettings().contains("Age=41\r\n"));
+    EXPECT_EQ(StoredText("edAge"), "41");
 }
 
 TEST_F(MainWindowTest, FailedSaveAtCloseShowsThePathAndKeepsTheWindowOpen)

@@ -102,6 +102,11 @@ void TDraventoGraph::DrawPendingPicture() const
     pictureCalls_->Draw();
 }
 
+GraphData& WritableRecord(TDraventoGraph& graph)
+{
+    return graph.FData;
+}
+
 double TDraventoGraph::Value(int series, int point) const
 {
     return GraphValues::InRange(series, point) ? FValues.At(series, point) : 0.0;
@@ -190,8 +195,8 @@ GraphStyle TDraventoGraph::CurrentStyle() const
     style.header = {FHeaderFontName, FHeaderFontSize, FHeaderFontColor};
     style.legend = {FLegendFontName, FLegendFontSize, FLegendFontColor};
     style.axis = {FAxisFontName, FAxisFontSize, FAxisFontColor};
-    style.thickLineWidth = FThickLineWidth;
-    style.axisLineWidth = FAxisLineWidth;
+    style.thickLineWidth = BoundedRenderLength(FThickLineWidth);
+    style.axisLineWidth = BoundedRenderLength(FAxisLineWidth);
     style.colorScheme = FColorScheme;
     return style;
 }

@@ -32,11 +32,16 @@ void DrawPieSlice(RenderContext& ctx, int x, int y, int size, double percent)
     const long double theta = std::numbers::pi / 2.0 + percent / 100.0L * 2.0L * std::numbers::pi;
     const int endX = cx + RoundToInt(r * std::cos(theta));
     const int endY = cy - RoundToInt(r * std::sin(theta));
-    // The canvas fills the whole disc when both radials coincide. That suits a share of about a
-    // whole turn; a share too small to move the end point off the start radial shows nothing.
-    if (endX == cx && endY < cy && std::nearbyint(percent / 100.0) == 0.0)
-        return;
-    ctx.draw.DrawPie(x, y, x + size, y + size, cx, y, endX, endY);
+    int radialY = endY;
+    if (endX == cx && endY < cy) {
+        // The end point lies on the start radial. About a whole turn fills the disc: the radials
+        // are then given as one point, so the canvas cannot see a sliver between them. A share
+        // too small to move the end point off the radial, or a negative turn, shows nothing.
+        if (std::nearbyint(percent / 100.0) < 1.0)
+            return;
+        radialY = y;
+    }
+    ctx.draw.DrawPie(x, y, x + size, y + size, cx, y, endX, radialY);
 }
 
 void DrawPieGraph(RenderContext& ctx, int s)
@@ -58,11 +63,14 @@ void DrawPieGraph(RenderContext& ctx, int s)
         return;
 
     // Slice k covers the share of points 1..k-1; drawn from the largest down, each point keeps
-    // its own wedge in its own slot. With 100 points the first slice is k = 101, a point past the
-    // values that counts as 0, so that point 100 keeps its wedge too.
+    // its own wedge in its own slot. The first slice covers points 1..PointCount, so the shares
+    // of all the values beyond PointCount stay uncovered and show the shadow.
+    const int first = std::min(d.PointCount + 1, MaxGraphPoints + 1);
     long double rest = total;
-    for (int k = std::min(d.PointCount + 1, MaxGraphPoints + 1); k >= 2; --k) {
-        if (k <= MaxGraphPoints)
+    for (int p = std::max(first, 1); p <= MaxGraphPoints; ++p)
+        rest -= ctx.Value(s, p);
+    for (int k = first; k >= 2; --k) {
+        if (k < first)
             rest -= ctx.Value(s, k);
         const double pct = static_cast<double>(rest / total * 100.0L);
         ctx.draw.SetBrushColorSlot(k - 1);

@@ -2,6 +2,7 @@
 // inside it, and the legend-width drag on its right edge.
 #include "DraventoGraph.h"
 #include "DrawingSession.h"
+#include "GraphRound.h"
 #include "HitTest.h"
 #include "SizingCursor.h"
 #include "ValueInfoBox.h"
@@ -73,9 +74,9 @@ void TDraventoGraph::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift
     emit OnMouseUp(button, shift, x, y);
     if (FLegendDragging) {
         // A release left of the press widens the legend; neither width is bounded here.
-        const int moved = FMouseDownX - x;
-        FLegendWidth += moved;
-        FData.PlotWidth -= moved;
+        const long long moved = static_cast<long long>(FMouseDownX) - x;
+        FLegendWidth = SaturatedInt(static_cast<long long>(FLegendWidth) + moved);
+        FData.PlotWidth = SaturatedInt(static_cast<long long>(FData.PlotWidth) - moved);
         DrawGraph();
     }
     if (FInfoShown) {

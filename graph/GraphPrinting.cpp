@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <utility>
+
 namespace {
 
 // Holds the screen's plot rectangle and legend width and puts them back at the end of the
@@ -28,11 +30,7 @@ public:
 
     static void Apply(TDraventoGraph& graph, const PrintLayout& layout)
     {
-        GraphData& d = graph.Data();
-        d.PlotLeft = layout.PlotLeft;
-        d.PlotTop = layout.PlotTop;
-        d.PlotWidth = layout.PlotWidth;
-        d.PlotHeight = layout.PlotHeight;
+        graph.SetPlotRect(layout.PlotLeft, layout.PlotTop, layout.PlotWidth, layout.PlotHeight);
         graph.SetLegendWidth(layout.LegendWidth);
     }
 
@@ -60,12 +58,16 @@ PrintLayout ComputePrintLayout(int legendWidth, int plotWidth, int pageWidth, in
 
 void TDraventoGraph::PrintGraphOn(Canvas& page, QSize pageSize)
 {
-    const ScreenLayoutKeeper keeper(*this);
-    ScreenLayoutKeeper::Apply(
-        *this, ComputePrintLayout(FLegendWidth, FData.PlotWidth, pageSize.width(), pageSize.height()));
-    // Declared after the keeper, so FPrinting is false again before the screen layout returns.
-    const ActiveCanvasOverride printing(*this, page);
-    DrawGraph();
+    {
+        const ScreenLayoutKeeper keeper(*this);
+        ScreenLayoutKeeper::Apply(
+            *this, ComputePrintLayout(FLegendWidth, FData.PlotWidth, pageSize.width(), pageSize.height()));
+        // Declared after the keeper, so FPrinting is false again before the screen layout returns.
+        const ActiveCanvasOverride printing(*this, page);
+        DrawGraph();
+    }
+    if (std::exchange(FResizeAfterPrint, false))
+        ResizeGraph();
 }
 
 bool TDraventoGraph::PrintGraph(QPrinter& printer)

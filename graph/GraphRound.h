@@ -29,5 +29,13 @@ inline int RoundToInt(long double x)
     return static_cast<int>(r);
 }
 
+// `x` held within the range of int.
+inline int SaturatedInt(long long x)
+{
+    constexpr long long low = -2147483647LL - 1;
+    constexpr long long high = 2147483647LL;
+    return static_cast<int>(x < low ? low : x > high ? high : x);
+}
+
 // Decimal text of an already whole value: digits with a leading minus sign when negative.
 QString WholeNumberText(long double whole);

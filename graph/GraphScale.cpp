@@ -4,12 +4,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
 QString WholeNumberText(long double whole)
 {
     if (whole > -9.2e18L && whole < 9.2e18L)
         return QString::number(static_cast<qlonglong>(whole));
-    return QString::number(static_cast<double>(whole), 'f', 0);
+    if (!std::isfinite(whole))
+        return QStringLiteral("0");  // never reached from finite data; no "inf" or "nan" text
+    // Beyond what a double holds too: every digit of the extended value.
+    char buffer[5000];
+    std::snprintf(buffer, sizeof buffer, "%.0Lf", whole);
+    return QString::fromLatin1(buffer);
 }
 
 QString YAxisLabelText(int k, int yZeroOffset, double yStep)
@@ -23,6 +31,26 @@ void FillYAxisLabels(GraphData& data)
     for (int k = 1; k <= MaxYAxisLabels; ++k)
         data.YAxisLabels[k] = YAxisLabelText(k, data.YZeroOffset, data.YStep);
 }
+
+namespace {
+
+// `x` as a double, held at the largest finite double, so that a scale from huge values stays
+// finite.
+double FiniteDouble(long double x)
+{
+    constexpr long double largest = std::numeric_limits<double>::max();
+    if (std::isnan(x))
+        return 0.0;
+    return static_cast<double>(std::clamp(x, -largest, largest));
+}
+
+// `value` held within +-limit.
+std::int32_t Bounded(std::int32_t value, std::int32_t limit)
+{
+    return std::clamp(value, -limit, limit);
+}
+
+} // namespace
 
 void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphType, int defaultYLegends,
                    bool& hasNegative)
@@ -45,14 +73,14 @@ void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphT
                 seriesCount = s;
             }
         }
-    data.YStep = static_cast<double>(RoundHalfEven(1.1L * maximum / legends));
+    data.YStep = FiniteDouble(RoundHalfEven(1.1L * maximum / legends));
     if (data.GraphType == GraphTypeStackedBars)
-        data.YStep = static_cast<double>(
-            RoundHalfEven((static_cast<long double>(maximum) + minimum) / 1.9L / legends * seriesCount));
+        data.YStep =
+            FiniteDouble(RoundHalfEven((static_cast<long double>(maximum) + minimum) / 1.9L / legends * seriesCount));
     hasNegative = false;
     if (minimum < 0.0) {
         hasNegative = true;
-        data.YStep = static_cast<double>(RoundHalfEven((static_cast<long double>(maximum) - minimum) * 1.1L / legends));
+        data.YStep = FiniteDouble(RoundHalfEven((static_cast<long double>(maximum) - minimum) * 1.1L / legends));
         if (data.YStep == 0.0)
             data.YStep = 1.0;
         data.GraphType = GraphTypeLines;
@@ -83,14 +111,26 @@ void ComputePointAverages(GraphData& data, const GraphValues& values)
 
 void ClampForRender(GraphData& data)
 {
-    if (data.YLegendCount > MaxYAxisLabels)
-        data.YLegendCount = MaxYAxisLabels;
-    if (data.YLegendCount == 0)
-        data.YLegendCount = 1;
-    data.PointCount = std::min(data.PointCount, MaxGraphPoints);
-    data.SeriesCount = std::min(data.SeriesCount, MaxGraphSeries);
-    if (data.YStep == 0.0)
+    data.YLegendCount = std::clamp(data.YLegendCount, 1, MaxYAxisLabels);
+    data.PointCount = std::clamp(data.PointCount, 0, MaxGraphPoints);
+    data.SeriesCount = std::clamp(data.SeriesCount, 0, MaxGraphSeries);
+    if (data.YStep == 0.0 || !std::isfinite(data.YStep))
         data.YStep = 1.0;
+}
+
+void ClampGeometryForRender(GraphData& data)
+{
+    data.PlotLeft = Bounded(data.PlotLeft, MaxRenderCoordinate);
+    data.PlotTop = Bounded(data.PlotTop, MaxRenderCoordinate);
+    data.PlotWidth = Bounded(data.PlotWidth, MaxRenderCoordinate);
+    data.PlotHeight = Bounded(data.PlotHeight, MaxRenderCoordinate);
+    data.MarkerSize = Bounded(data.MarkerSize, MaxRenderCoordinate);
+    data.YZeroOffset = Bounded(data.YZeroOffset, MaxRenderZeroOffset);
+}
+
+int BoundedRenderLength(int length)
+{
+    return Bounded(length, MaxRenderCoordinate);
 }
 
 SavedScale SaveAndOverrideScale(GraphData& data)

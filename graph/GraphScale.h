@@ -19,9 +19,20 @@ void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphT
 // PointAverages[p] = sum over all 100 series at p / SeriesCount; 0 when SeriesCount is 0.
 void ComputePointAverages(GraphData& data, const GraphValues& values);
 
-// The render's clamps: YLegendCount 1..30 (negative kept), PointCount and SeriesCount at most 100,
-// YStep 0 becomes 1.
+// The render's clamps: YLegendCount 1..30, PointCount and SeriesCount 0..100, a YStep of 0 or
+// one that is not finite becomes 1.
 void ClampForRender(GraphData& data);
+
+// Largest plot coordinate, length, legend width or line width a render works with, in pixels
+// (far beyond any printer page), and the largest number of steps below the zero line. Within
+// them no pixel computation can overflow.
+inline constexpr int MaxRenderCoordinate = 1 << 18;
+inline constexpr int MaxRenderZeroOffset = 2048;
+
+// Holds the plot rectangle, the marker size and the zero offset within those limits.
+void ClampGeometryForRender(GraphData& data);
+// A width or length held within +-MaxRenderCoordinate.
+int BoundedRenderLength(int length);
 
 // Remembers the scale and applies the override of graph types 2 and 5 (zero offset 0; type 5:
 // step 10, ten steps, labels "0" to "100"). Returns the remembered scale.

@@ -1,6 +1,7 @@
 // The hit test of a press in the plot: which point and which series it points at.
 #include "HitTest.h"
 
+#include "GraphScale.h"
 #include "RenderFrame.h"
 
 #include <optional>
@@ -23,8 +24,11 @@ std::optional<int> GroupedBarSeries(const GraphData& d, int x, int spacing, int 
 
 } // namespace
 
-ValueHit HitTestValue(const GraphData& d, int x, int previousSeries)
+ValueHit HitTestValue(const GraphData& record, int x, int previousSeries)
 {
+    // The geometry as a render holds it, whatever the record was given since.
+    GraphData d = record;
+    ClampGeometryForRender(d);
     ValueHit hit{0, previousSeries};
     const int spacing = ComputeRenderFrame(d).XSpacing;
     if (spacing != 0) {

@@ -57,6 +57,8 @@ void DrawGraphType(RenderContext& ctx)
 SavedScale RenderGraph(RenderContext& ctx)
 {
     GraphData& d = ctx.data;
+    ClampGeometryForRender(d);
+    ctx.settings.LegendWidth = BoundedRenderLength(ctx.settings.LegendWidth);
     ClearCanvas(ctx);
     ClampForRender(d);
     if (!ctx.settings.Printing)

@@ -182,7 +182,7 @@ TEST(BarGraphDispatch, EachBarTypeDrawsItsBarsAfterTheFrame)
     for (const int type : {1, 2, 4, 5}) {
         SCOPED_TRACE(type);
         RecordedGraph r;
-        r.graph.Data().GraphType = type;
+        WritableRecord(r.graph).GraphType = type;
         r.graph.DrawGraph();
         int lime = 0;
         for (const Box& box : Boxes(r.canvas))

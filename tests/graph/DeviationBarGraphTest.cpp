@@ -125,8 +125,8 @@ TEST_F(DeviationBars, FrameLinesPointNumbersAndOneSeries)
 TEST(DeviationBarDispatch, TypeNineErasesTheFrameAndKeepsTheZeroOffset)
 {
     RecordedGraph r;
-    r.graph.Data().GraphType = 9;
-    r.graph.Data().YZeroOffset = 3;
+    WritableRecord(r.graph).GraphType = 9;
+    WritableRecord(r.graph).YZeroOffset = 3;
     r.graph.DrawGraph();
     EXPECT_TRUE(r.dialogs.messages.isEmpty());
     EXPECT_EQ(3, r.graph.Data().YZeroOffset);

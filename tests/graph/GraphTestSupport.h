@@ -6,6 +6,7 @@
 #include "DraventoGraph.h"
 #include "GraphDialogs.h"
 #include "DrawingSession.h"
+#include "GraphRecordAccess.h"
 #include "GraphPrimitives.h"
 #include "QtCanvas.h"
 #include "RecordingCanvas.h"

@@ -28,7 +28,7 @@ protected:
         for (std::size_t s = 0; s < series.size(); ++s)
             for (int p = 1; p <= points; ++p)
                 graph.SetValue(static_cast<int>(s) + 1, p, series[s][static_cast<std::size_t>(p - 1) % series[s].size()]);
-        GraphData& d = graph.Data();
+        GraphData& d = WritableRecord(graph);
         d.GraphType = type;
         d.PointCount = points;
         d.SeriesCount = static_cast<int>(series.size());
@@ -148,7 +148,7 @@ TEST_F(TypesOnPicture, PieQuartersCounterClockwiseOverTheShadow)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Draw(6, {{1.0, 1.0, 2.0}}, 3);
-        graph.Data().PointCount = row.points;
+        WritableRecord(graph).PointCount = row.points;
         graph.DrawGraph();
         const GraphData& d = graph.Data();
         const int size = d.PlotHeight;  // wider than high

@@ -200,7 +200,7 @@ TEST(SeriesLegendPlace, BelowNineLongLabelRowsOnScreenAndWhilePrinting)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         RecordedGraph r(6, 9);
-        GraphData& d = r.graph.Data();
+        GraphData& d = WritableRecord(r.graph);
         d.GraphType = 3;
         d.PointCount = 9;
         d.SeriesCount = 2;

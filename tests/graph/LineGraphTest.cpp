@@ -101,7 +101,7 @@ TEST_F(LineGraphs, MarkerTypeDrawsMarkersOnly)
 
 TEST_F(LineGraphs, ZeroValuesLieOnTheZeroLine)
 {
-    GraphData& d = graph.Data();
+    GraphData& d = WritableRecord(graph);
     graph.ClearGraph();
     graph.SetValue(1, 1, 10.0);
     graph.SetValue(1, 2, 0.0);

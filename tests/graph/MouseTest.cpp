@@ -222,9 +222,9 @@ TEST_F(GraphMouse, PressWithoutAPointShowsNoValuesHere)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        graph.Data().GraphType = row.graphType;
+        WritableRecord(graph).GraphType = row.graphType;
         if (row.plotWidth)
-            graph.Data().PlotWidth = row.plotWidth;
+            WritableRecord(graph).PlotWidth = row.plotWidth;
         canvas.ClearCalls();
         const int y = PlotMiddleY();
         Press(row.x, y);
@@ -234,7 +234,7 @@ TEST_F(GraphMouse, PressWithoutAPointShowsNoValuesHere)
         EXPECT_EQ((std::vector<int>{row.x + 3, y + 3, row.x + kEmptyWidth + 8, y + kPitch + 3}), boxes[0].args);
         EXPECT_EQ((std::vector<int>{row.x, y, row.x + kEmptyWidth + 5, y + kPitch}), boxes[1].args);
         Release(row.x, y);
-        graph.Data().PlotWidth = 282;
+        WritableRecord(graph).PlotWidth = 282;
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(GraphMouse, PieAndDeviationBarsShowNoBoxButStillDrag)
 {
     for (const int type : {6, 9}) {
         SCOPED_TRACE(type);
-        graph.Data().GraphType = type;
+        WritableRecord(graph).GraphType = type;
         canvas.ClearCalls();
         Press(PointX(3), PlotMiddleY());
         EXPECT_EQ(0u, canvas.Calls().size());
@@ -258,8 +258,8 @@ TEST_F(GraphMouse, PieAndDeviationBarsShowNoBoxButStillDrag)
 
 TEST_F(GraphMouse, GroupedBarsPickOneSeriesAndLineGraphsKeepIt)
 {
-    graph.Data().GraphType = 1;
-    graph.Data().SeriesLegends[2] = "Poids de la semaine";
+    WritableRecord(graph).GraphType = 1;
+    WritableRecord(graph).SeriesLegends[2] = "Poids de la semaine";
     // Point 2 at 93; bar Round(24 / 3.5) = 7; offset 12 gives Round(12 / 7 + 0.5) = 2.
     const int x = PointX(2);
     const int y = PlotMiddleY();
@@ -272,7 +272,7 @@ TEST_F(GraphMouse, GroupedBarsPickOneSeriesAndLineGraphsKeepIt)
     Release(x, y);
 
     // A line graph does not pick a series: the one of the last press stays.
-    graph.Data().GraphType = 7;
+    WritableRecord(graph).GraphType = 7;
     canvas.ClearCalls();
     Press(PointX(5), y);
     EXPECT_EQ((QStringList{"5", "Poids de la semaine", "75,500"}), DrawnTexts(canvas));

@@ -20,7 +20,7 @@ QStringList Labels(const GraphData& d, int count)
 TEST(ClearGraph, EmptiesValuesTextsAndScaleButKeepsTypeAndPlot)
 {
     RecordedGraph r;
-    GraphData& d = r.graph.Data();
+    GraphData& d = WritableRecord(r.graph);
     d.GraphType = 7;
     d.YZeroOffset = 3;
     d.PointLabels[4] = "four";
@@ -186,7 +186,7 @@ TEST(ResizeGraph, FitsPictureAndPlotToTheControl)
         RecordedGraph r;
         r.graph.resize(row.size);
         r.graph.SetShowLegend(row.showLegend);
-        r.graph.Data().PlotTop = 40;
+        WritableRecord(r.graph).PlotTop = 40;
         r.canvas.ClearCalls();
         r.graph.ResizeGraph();
         EXPECT_EQ(row.size, r.graph.Picture().size());
@@ -213,8 +213,8 @@ TEST(DrawPresetLineGraph, RedrawsAsLinesWithTheScaleOfTheLastRender)
     EXPECT_EQ(before.YZeroOffset, r.graph.Data().YZeroOffset);
 
     // After a percentage-bar render replaced the scale, it comes back.
-    r.graph.Data().GraphType = 5;
-    r.graph.Data().YZeroOffset = 1;
+    WritableRecord(r.graph).GraphType = 5;
+    WritableRecord(r.graph).YZeroOffset = 1;
     r.graph.DrawGraph();
     EXPECT_EQ(10.0, r.graph.Data().YStep);
     EXPECT_EQ(0, r.graph.Data().YZeroOffset);

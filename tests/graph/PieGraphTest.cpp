@@ -39,11 +39,14 @@ TEST_F(PieGraph, SliceGeometryFromTwelveOClockCounterClockwise)
         {"size 201: centre 100, radius 100", 201, 25.0, true, -100, 0, 100},
         {"half: 6 o'clock", 200, 50.0, true, 0, 100, 99},
         {"three quarters: 3 o'clock", 200, 75.0, true, 100, 0, 99},
-        {"whole: back on the start radial", 200, 100.0, true, 0, -100, 99},
+        {"whole: the end radial given as the start point", 200, 100.0, true, 0, -99, 99},
+        {"whole, size 4: no sliver between two radials", 4, 100.0, true, 0, -1, 1},
+        {"whole, size 60", 60, 100.0, true, 0, -29, 29},
+        {"about minus a whole turn: nothing", 200, -99.99, false, 0, 0, 99},
         {"0: nothing", 200, 0.0, false, 0, 0, 99},
         {"0.05 %: the end point stays on the start radial, nothing", 200, 0.05, false, 0, 0, 99},
         {"0.1 %: one pixel off the start radial, a sliver", 200, 0.1, true, -1, -100, 99},
-        {"99.96 %: on the start radial, but nearly whole: the disc", 200, 99.96, true, 0, -100, 99},
+        {"99.96 %: on the start radial, but nearly whole: the disc", 200, 99.96, true, 0, -99, 99},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -175,4 +178,31 @@ TEST_F(PieGraph, EraseHeaderAndLegendComeBeforeThePie)
     EXPECT_LT(header, legend);
     EXPECT_LT(legend, pie);
     EXPECT_LT(pie, calls.size());
+}
+
+TEST_F(PieGraph, SharesOfAllValuesBeyondPointCountStayUncovered)
+{
+    // Six values of 1 with PointCount 3: points 1 to 3 take a sixth each, the other half of the
+    // disc shows the shadow.
+    SetSeries({1.0, 1.0, 1.0, 1.0, 1.0, 1.0});
+    r.data.PointCount = 3;
+    DrawPieGraph(r.ctx, 1);
+    const auto pies = Pies();
+
+    RecordedRender expected;
+    for (const double percent : {100.0, 50.0, 100.0 / 3.0, 100.0 / 6.0})
+        DrawPieSlice(expected.ctx, 0, 0, 200, percent);
+    const auto slices = expected.canvas.CallsOf(QStringLiteral("Pie"));
+    ASSERT_EQ(4u, pies.size());
+    for (std::size_t i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        // The same sector, 95 right and 20 down.
+        std::vector<int> moved = slices[i].args;
+        for (std::size_t k = 0; k < moved.size(); k += 2) {
+            moved[k] += 95;
+            moved[k + 1] += 20;
+        }
+        EXPECT_EQ(moved, pies[i].args);
+        EXPECT_EQ(kSeriesColors[3 - i], pies[i].state.brushColor);
+    }
 }

@@ -48,7 +48,7 @@ protected:
     {
         graph.SetDialogs(&dialogs);
         DrawThreeFlatSeries(graph);
-        graph.Data().PlotWidth = 360;
+        WritableRecord(graph).PlotWidth = 360;
         graph.DrawGraph();
         screen = LayoutOf(graph);
         picture = graph.Picture().copy();
@@ -117,7 +117,7 @@ TEST_F(GraphPrinting, FailedRenderStillRestoresTheScreen)
     ExpectScreenBack();
 
     // Screen drawing goes on on the picture, in screen coordinates.
-    graph.Data().Header = "Après";
+    WritableRecord(graph).Header = "Après";
     graph.DrawGraph();
     EXPECT_NE(picture, graph.Picture());
     ExpectLayout(screen, LayoutOf(graph));

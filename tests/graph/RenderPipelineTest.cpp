@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // A control drawing on a recording canvas (6 pixels per character, 12 high) with scripted dialogs.
 class RenderPipeline : public ::testing::Test, protected RecordedGraph {
 protected:
-    GraphData& d() { return graph.Data(); }
+    GraphData& d() { return WritableRecord(graph); }
     void Render()
     {
         canvas.ClearCalls();
@@ -74,7 +76,8 @@ TEST_F(RenderPipeline, ClampsCountsAndStep)
     } rows[] = {
         {"above the limits", 45, 150, 120, 2.0, 30, 100, 100, 2.0},
         {"zero steps and zero step", 0, 5, 1, 0.0, 1, 5, 1, 1.0},
-        {"negative step count kept", -3, 0, 0, 1.0, -3, 0, 0, 1.0},
+        {"negative counts and a step that is no number", -3, -2, -5, std::numeric_limits<double>::quiet_NaN(), 1, 0,
+         0, 1.0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -247,7 +250,7 @@ TEST_F(RenderPipeline, NegativeDataPutsLabelsAndXAxisHeaderBelowThePlot)
     graph.SetValue(1, 1, -10.0);
     graph.SetValue(1, 2, 50.0);
     graph.SetDefaultYLegends(10);
-    graph.Data().XAxisHeader = "Semaines";
+    WritableRecord(graph).XAxisHeader = "Semaines";
     graph.AutoScale();
     canvas.ClearCalls();
     graph.DrawGraph();

@@ -200,8 +200,8 @@ TEST(SamePixels, ARenderThatErasesOnlyPartOfThePictureLeavesTheRestAsItWas)
     // The erase covers 3 x PlotLeft + PlotWidth + LegendWidth: here far less than the picture.
     twins.Both([](TDraventoGraph& g) {
         g.SetLegendWidth(0);
-        g.Data().PlotLeft = 10;
-        g.Data().PlotWidth = 60;
+        WritableRecord(g).PlotLeft = 10;
+        WritableRecord(g).PlotWidth = 60;
         g.SetValue(2, 5, 90.0);
         g.DrawGraph();
     });

@@ -120,11 +120,33 @@ public:
     // Empties the graph without rendering.
     void ClearGraph();
     // Stores a value (series and point 1..100, others ignored); renders with AutoUpdateGraph.
+    // NaN is no value and is ignored; an infinity is stored as the largest finite value.
     void SetValue(int series, int point, double value);
     // Stores the header (first 70 characters); renders with AutoUpdateGraph.
     void SetHeader(const QString& text);
     // Derives type, counts, scale and labels from the values, then renders.
     void AutoScale();
+
+    // Checked writes to the record; none renders. A write outside the stated range is ignored.
+    // X-axis and value-axis headers (first 70 characters).
+    void SetXAxisHeader(const QString& text);
+    void SetYAxisHeader(const QString& text);
+    // Legend of series 1..100, label of point 1..100 (first 70 characters).
+    void SetSeriesLegend(int series, const QString& text);
+    void SetPointLabel(int point, const QString& text);
+    // PointCount and SeriesCount 0..100, YLegendCount 1..30.
+    void SetPointCount(int count);
+    void SetSeriesCount(int count);
+    void SetYLegendCount(int count);
+    // The graph type rendered (GraphTypes.h); any other number shows "DefaultGraphType not
+    // supported" at the render.
+    void SetGraphType(int type);
+    // The value between two y-axis steps (finite, not 0) and the steps below the zero line.
+    void SetScale(double yStep, int yZeroOffset);
+    // The plot rectangle in pixels of the picture, and the half-size of the point markers. The
+    // render keeps absurd geometry within what a page can show.
+    void SetPlotRect(int left, int top, int width, int height);
+    void SetMarkerSize(int size);
     // Per point, the sum over all series divided by SeriesCount.
     void ComputeAverages();
     // Fits the picture and the plot area to the control's size, then renders.
@@ -156,8 +178,8 @@ public:
     void CopyGraphToClipboard();
 
     // Access for callers and tests.
+    // The data record, for reading; it changes only through the operations of the control.
     const GraphData& Data() const { return FData; }
-    GraphData& Data() { return FData; }
     // Value of series s at point p; 0 outside 1..100.
     double Value(int series, int point) const;
     // The picture the control shows, in the control's logical pixels, with everything drawn so far.
@@ -176,7 +198,7 @@ public:
     void SetDialogs(GraphDialogs* dialogs);
     GraphDialogs& Dialogs() const { return dialogs_ ? *dialogs_ : *ownDialogs_; }
     // Name of the colour-scheme file: a bare name lies in the program's folder, a full path is
-    // used as it is.
+    // used as it is. The exact name is found first, else the name in any case.
     void SetSchemeFileName(const QString& name) { FSchemeFileName = name; }
     QString SchemeFileName() const { return FSchemeFileName; }
     // The path the scheme file is read from.
@@ -210,6 +232,8 @@ protected:
 
 private:
     friend class ActiveCanvasOverride;
+    // The record for writing, for the library's own tests of the rendering (GraphRecordAccess.h).
+    friend GraphData& WritableRecord(TDraventoGraph& graph);
 
     // The picture, created at the control's size when something draws before ResizeGraph.
     QImage& EnsurePicture();
@@ -246,6 +270,7 @@ private:
     bool FLegendDragging = false;
     bool FInfoShown = false;
     bool FHasNegative = false;
+    bool FResizeAfterPrint = false;  // ResizeGraph was called while printing
     QString FSchemeFileName;
     GraphText FHeaderFontName;
     GraphText FLegendFontName;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -19,20 +18,27 @@ inline constexpr int MaxGraphPoints = 100;
 inline constexpr int MaxGraphSeries = 100;
 inline constexpr int MaxYAxisLabels = 30;
 
-// A fixed array indexed 1..N.
+// A fixed array indexed 1..N, checked in every build: outside 1..N a read gives T's default
+// and a write is lost.
 template <class T, int N>
 class OneBasedArray {
 public:
     static constexpr int Size = N;
+    static bool InRange(int index) { return index >= 1 && index <= N; }
+    // Element `index`; outside 1..N a spare element that holds the default, so a write through
+    // it changes no element.
     T& operator[](int index)
     {
-        assert(index >= 1 && index <= N);
-        return items_[static_cast<std::size_t>(index - 1)];
+        if (InRange(index))
+            return items_[static_cast<std::size_t>(index - 1)];
+        spare_ = T{};
+        return spare_;
     }
+    // Element `index`; outside 1..N the default.
     const T& operator[](int index) const
     {
-        assert(index >= 1 && index <= N);
-        return items_[static_cast<std::size_t>(index - 1)];
+        static const T fallback{};
+        return InRange(index) ? items_[static_cast<std::size_t>(index - 1)] : fallback;
     }
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
@@ -41,6 +47,7 @@ public:
 
 private:
     std::array<T, N> items_{};
+    T spare_{};
 };
 
 // The data record: graph type, headers, counts, averages, labels, legends, scale and plot rectangle.
@@ -70,9 +77,15 @@ class GraphValues {
 public:
     GraphValues() : values_(MaxGraphSeries * MaxGraphPoints, 0.0) {}
 
-    // Value of series s at point p, both 1..100.
-    double& At(int s, int p) { return values_[Index(s, p)]; }
-    double At(int s, int p) const { return values_[Index(s, p)]; }
+    // Value of series s at point p, both 1..100; outside them 0, and a write is lost.
+    double& At(int s, int p)
+    {
+        if (InRange(s, p))
+            return values_[Index(s, p)];
+        spare_ = 0.0;
+        return spare_;
+    }
+    double At(int s, int p) const { return InRange(s, p) ? values_[Index(s, p)] : 0.0; }
     // True when s and p both lie in 1..100.
     static bool InRange(int s, int p)
     {
@@ -82,12 +95,9 @@ public:
     void Clear() { std::memset(values_.data(), 0, values_.size() * sizeof(double)); }  // all bits 0 is 0.0
 
 private:
-    static std::size_t Index(int s, int p)
-    {
-        assert(InRange(s, p));
-        return static_cast<std::size_t>((s - 1) * MaxGraphPoints + (p - 1));
-    }
+    static std::size_t Index(int s, int p) { return static_cast<std::size_t>((s - 1) * MaxGraphPoints + (p - 1)); }
     std::vector<double> values_;
+    double spare_ = 0.0;
 };
 
 // Scale that a render found before its type-specific override; DrawPresetLineGraph restores it.

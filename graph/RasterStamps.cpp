@@ -142,10 +142,10 @@ const RasterStamp& RasterStampCache::Polygon(std::span<const QPoint> points)
 RasterStamp RasteriseText(const QFont& font, int ascent, QSize cell, const QString& text)
 {
     // Glyphs may reach beyond their cell by up to about a font height.
-    const int pad = cell.height() + 2;
+    const long long pad = cell.height() + 2LL;
     if ((cell.width() + 2 * pad) * (cell.height() + 2 * pad) > RasterStampCache::MaxArea)
         return {};
-    return Rasterise(QRect(QPoint(0, 0), cell), pad, [&](QPainter& painter, QPoint anchor) {
+    return Rasterise(QRect(QPoint(0, 0), cell), static_cast<int>(pad), [&](QPainter& painter, QPoint anchor) {
         painter.setFont(font);
         painter.fillRect(QRect(anchor, cell), QColor::fromRgba(kBrushInk));
         painter.setPen(QColor::fromRgba(kPenInk));

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <string>
 #include <limits>
 
 namespace {
@@ -37,8 +39,8 @@ const AbsurdCase kCases[] = {
     {"huge DefaultYLegends", [](TDraventoGraph& g) { g.SetDefaultYLegends(kIntMax); g.ClearGraph(); FillValues(g, {1, 2}); }},
     {"LegendWidth near the int limits", [](TDraventoGraph& g) { g.SetLegendWidth(kIntMax - 1); }},
     {"LegendWidth at the lowest int", [](TDraventoGraph& g) { g.SetLegendWidth(kIntMin); }},
-    {"line widths and fonts huge", [](TDraventoGraph& g) {
-         g.SetThickLineWidth(kIntMax); g.SetAxisLineWidth(kIntMax);
+    {"line widths huge", [](TDraventoGraph& g) { g.SetThickLineWidth(kIntMax); g.SetAxisLineWidth(kIntMax); }},
+    {"fonts huge", [](TDraventoGraph& g) {
          g.SetHeaderFontSize(kIntMax); g.SetLegendFontSize(kIntMax); g.SetAxisFontSize(kIntMax); }},
     {"line widths and fonts negative or 0", [](TDraventoGraph& g) {
          g.SetThickLineWidth(kIntMin); g.SetAxisLineWidth(0);
@@ -73,13 +75,15 @@ QStringList BadTexts(const RecordingCanvas& canvas)
 
 } // namespace
 
-TEST(AbsurdSettings, EveryGraphTypeRendersOnScreenAndPageWithoutOverflowOrInfTexts)
+class AbsurdSettings : public testing::TestWithParam<AbsurdCase> {};
+
+TEST_P(AbsurdSettings, EveryGraphTypeRendersOnScreenAndPageWithoutOverflowOrInfTexts)
 {
+    const AbsurdCase& c = GetParam();
     for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10, -1}) {
-        for (const AbsurdCase& c : kCases) {
+        {
             for (const QSize size : {QSize(0, 0), QSize(300, 200)}) {
-                SCOPED_TRACE(testing::Message() << "type " << type << ", " << c.name << ", " << size.width() << " x "
-                                                << size.height());
+                SCOPED_TRACE(testing::Message() << "type " << type << ", " << size.width() << " x " << size.height());
                 ScriptedGraphDialogs dialogs;
                 TDraventoGraph graph;
                 graph.SetDialogs(&dialogs);
@@ -110,3 +114,12 @@ TEST(AbsurdSettings, EveryGraphTypeRendersOnScreenAndPageWithoutOverflowOrInfTex
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AbsurdSettings, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<AbsurdCase>& each) {
+                             std::string name;
+                             for (const char ch : std::string(each.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(ch)))
+                                     name += ch;
+                             return name;
+                         });

@@ -18,8 +18,10 @@ TEST(CheckedApi, WritesOutsideTheRecordAreIgnored)
         g.SetPointLabel(index, QStringLiteral("x"));
         g.SetValue(index, 1, 5.0);
         g.SetValue(1, index, 5.0);
-        g.SetPointCount(index);
-        g.SetSeriesCount(index);
+    }
+    for (const int count : {-1, 101, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        g.SetPointCount(count);
+        g.SetSeriesCount(count);
     }
     g.SetYLegendCount(0);
     g.SetYLegendCount(31);

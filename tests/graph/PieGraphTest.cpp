@@ -85,11 +85,12 @@ TEST_F(PieGraph, WedgesOfOneOneTwoAreQuartersAndAHalfOverTheShadow)
         const int x = row.left;
         const int cx = x + 99;
         const int cy = 20 + 99;
-        // The shadow: a whole disc 2 pixels right and down, in black.
-        EXPECT_EQ(std::vector<int>({x + 2, 22, x + 202, 222, cx + 2, 22, cx + 2, cy + 2 - 100}), pies[0].args);
+        // The shadow: a whole disc 2 pixels right and down, in black; a whole turn ends on its
+        // start point, so that no radius shows.
+        EXPECT_EQ(std::vector<int>({x + 2, 22, x + 202, 222, cx + 2, 22, cx + 2, 22}), pies[0].args);
         EXPECT_EQ(kBlack, pies[0].state.brushColor);
         // From the largest share down: points 1..3 whole (slot 3), 1..2 half (slot 2), 1 a quarter.
-        EXPECT_EQ(std::vector<int>({x, 20, x + 200, 220, cx, 20, cx, cy - 100}), pies[1].args);
+        EXPECT_EQ(std::vector<int>({x, 20, x + 200, 220, cx, 20, cx, 20}), pies[1].args);
         EXPECT_EQ(kRed, pies[1].state.brushColor);
         EXPECT_EQ(std::vector<int>({x, 20, x + 200, 220, cx, 20, cx, cy + 100}), pies[2].args);
         EXPECT_EQ(kBlue, pies[2].state.brushColor);
@@ -110,9 +111,10 @@ TEST_F(PieGraph, WhichWedgesAreDrawn)
         int pointCount;
         std::vector<QColor> wedges;  // brush of each slice after the shadow
         int firstEndDy;              // end point of the first slice from the centre, vertically
+                                     // (a whole turn ends on its start point, 99 above)
     } rows[] = {
         {"all 0: the shadow only", {0.0, 0.0, 0.0}, 3, {}, 0},
-        {"0, 5, 5: halves in slots 3 and 2, none for slot 1", {0.0, 5.0, 5.0}, 3, {kRed, kBlue}, -100},
+        {"0, 5, 5: halves in slots 3 and 2, none for slot 1", {0.0, 5.0, 5.0}, 3, {kRed, kBlue}, -99},
         {"a value beyond PointCount counts in the total and leaves its share uncovered",
          {1.0, 1.0, 2.0},
          2,
@@ -147,7 +149,7 @@ TEST_F(PieGraph, AHundredPointsEachKeepTheirWedge)
     // The first slice is the whole disc in point 100's slot, so that point 100 keeps its wedge.
     EXPECT_EQ(kGrey, pies[1].state.brushColor);
     EXPECT_EQ(pies[1].args[4], pies[1].args[6]);
-    EXPECT_EQ(20 + 99 - 100, pies[1].args[7]);
+    EXPECT_EQ(pies[1].args[5], pies[1].args[7]);
     EXPECT_EQ(kLime, pies.back().state.brushColor);
 }
 

@@ -3,6 +3,7 @@
 #include "GraphTestSupport.h"
 
 #include <QEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,6 +45,7 @@ TEST(UnsupportedGraphType, TheNewFrameIsPaintedBeforeTheMessageBoxOpens)
     graph.SetDialogs(&dialogs);
     graph.resize(300, 200);
     graph.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
     graph.ResizeGraph();
     PaintCounter counter;
     graph.installEventFilter(&counter);

@@ -7,7 +7,6 @@
 #include "ErrorReporting.h"
 #include "FormFixture.h"
 #include "QtPrinters.h"
-#include "Windows1252.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

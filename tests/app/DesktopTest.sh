@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The program with its libraries in a folder of its own; its settings file lies beside it.
-cp "$program_dir"/kelmora "$program_dir"/*.so "$program_dir"/Kelmora.html "$work"/
+cp -P "$program_dir"/kelmora "$program_dir"/*.so* "$program_dir"/Kelmora.html "$work"/
 ini="$work/kelmora.ini"
 # A new monitoring, as the reset leaves it, for a known user.
 {

@@ -7,6 +7,7 @@
 #include "QtCanvas.h"
 #include "ScreenPicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -58,7 +59,8 @@ void TDraventoGraph::ClearGraph()
     FData.YAxisHeader = "";
     FData.SeriesCount = 1;
     FData.PointCount = 0;
-    FData.YLegendCount = FDefaultYLegends;
+    // At least one step, the count AutoScale divides by: a negative count would draw no labels.
+    FData.YLegendCount = std::max(1, FDefaultYLegends);
     FData.YZeroOffset = 0;
     FData.YStep = 1.0;
     const GraphText empty = "";

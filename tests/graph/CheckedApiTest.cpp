@@ -90,3 +90,13 @@ TEST(CheckedApi, InfinitiesAreStoredAsTheLargestFiniteValues)
     EXPECT_EQ(std::numeric_limits<double>::max(), graph.Value(1, 1));
     EXPECT_EQ(-std::numeric_limits<double>::max(), graph.Value(1, 2));
 }
+
+TEST(CheckedApi, ClearGraphTakesAtLeastOneStepFromDefaultYLegends)
+{
+    TDraventoGraph graph;
+    for (const auto& [defaultYLegends, stored] : {std::pair{-5, 1}, {0, 1}, {10, 10}}) {
+        graph.SetDefaultYLegends(defaultYLegends);
+        graph.ClearGraph();
+        EXPECT_EQ(stored, graph.Data().YLegendCount) << defaultYLegends;
+    }
+}

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,9 +51,25 @@ QString SchemeFile()
     return gSchemeDir->filePath(QStringLiteral("RAVUZOZ.INI"));
 }
 
+std::unique_ptr<QTemporaryDir> gProgramDir;
+
+// The scheme file's name in a folder laid out as an installed program's, without the file:
+// the case of every user who has none.
 QString NoSchemeFile()
 {
-    return QDir::temp().filePath(QStringLiteral("kelmora-bench-no-such-dir/RAVUZOZ.INI"));
+    if (!gProgramDir) {
+        gProgramDir = std::make_unique<QTemporaryDir>();
+        for (const char* name : {"kelmora", "libkelmoradll.so", "libdraventograph.so", "libdraventograph.so.1",
+                                 "libdraventograph.so.1.0.0", "libdraventotext.so", "libdraventotext.so.1",
+                                 "libdraventotext.so.1.0.0", "Kelmora.html", "kelmora.png", "kelmora.ini"}) {
+            QFile file(gProgramDir->filePath(QString::fromLatin1(name)));
+            file.open(QIODevice::WriteOnly);
+        }
+        // Installed long ago, as such a folder is.
+        const struct timeval yearAgo[2] = {{::time(nullptr) - 365 * 86400, 0}, {::time(nullptr) - 365 * 86400, 0}};
+        ::utimes(QFile::encodeName(gProgramDir->path()).constData(), yearAgo);
+    }
+    return gProgramDir->filePath(QStringLiteral("RAVUZOZ.INI"));
 }
 
 // Dialogs that never open: the benchmarks draw supported types only.

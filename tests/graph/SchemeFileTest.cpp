@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +42,25 @@ TEST(SchemeFile, FoundInAnyCaseExactNameFirst)
     const QString full = dir.filePath(QStringLiteral("ravuzoz.INI"));
     EXPECT_EQ(dir.filePath(QStringLiteral("RAVUZOZ.INI")), FindSchemeFile(QStringLiteral("/elsewhere"), full))
         << "a full path: its own folder, exact name first then any case";
+}
+
+TEST(SchemeFile, AFileAddedOrRenamedInAFolderUnchangedForLongIsFound)
+{
+    QTemporaryDir dir;
+    // A folder last changed an hour ago: its listing may be kept from one look to the next.
+    const auto age = [&] {
+        const struct timeval hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(0, ::utimes(QFile::encodeName(dir.path()).constData(), hourAgo));
+    };
+    age();
+    const QString name = QStringLiteral("RAVUZOZ.INI");
+    EXPECT_EQ(dir.filePath(name), FindSchemeFile(dir.path(), name));
+    WriteFile(dir.filePath(QStringLiteral("ravuzoz.ini")), kBlueScheme);
+    EXPECT_EQ(dir.filePath(QStringLiteral("ravuzoz.ini")), FindSchemeFile(dir.path(), name)) << "added";
+    age();
+    EXPECT_EQ(dir.filePath(QStringLiteral("ravuzoz.ini")), FindSchemeFile(dir.path(), name));
+    ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("ravuzoz.ini")), dir.filePath(QStringLiteral("Ravuzoz.ini"))));
+    EXPECT_EQ(dir.filePath(QStringLiteral("Ravuzoz.ini")), FindSchemeFile(dir.path(), name)) << "renamed";
 }
 
 TEST(SchemeFile, HostileFilesGiveTheDefaultColoursAtOnce)

@@ -36,14 +36,22 @@ public:
     int paints = 0;
 };
 
-} // namespace
-
-TEST(UnsupportedGraphType, TheNewFrameIsPaintedBeforeTheMessageBoxOpens)
-{
+// A 300 x 200 control whose message box is `dialogs`.
+class UnsupportedGraphType : public testing::Test {
+protected:
+    UnsupportedGraphType()
+    {
+        graph.SetDialogs(&dialogs);
+        graph.resize(300, 200);
+    }
     MessageDialogs dialogs;
     TDraventoGraph graph;
-    graph.SetDialogs(&dialogs);
-    graph.resize(300, 200);
+};
+
+} // namespace
+
+TEST_F(UnsupportedGraphType, TheNewFrameIsPaintedBeforeTheMessageBoxOpens)
+{
     graph.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
     graph.ResizeGraph();
@@ -57,12 +65,8 @@ TEST(UnsupportedGraphType, TheNewFrameIsPaintedBeforeTheMessageBoxOpens)
     EXPECT_GE(paintsWhileOpen, 1);
 }
 
-TEST(UnsupportedGraphType, AResizeDuringThePrintedBoxFitsThePictureAfterThePrint)
+TEST_F(UnsupportedGraphType, AResizeDuringThePrintedBoxFitsThePictureAfterThePrint)
 {
-    MessageDialogs dialogs;
-    TDraventoGraph graph;
-    graph.SetDialogs(&dialogs);
-    graph.resize(300, 200);
     graph.ResizeGraph();
     graph.SetGraphType(0);
     RecordingCanvas page;

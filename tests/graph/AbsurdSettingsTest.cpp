@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -61,6 +62,12 @@ const AbsurdCase kCases[] = {
          GraphData& d = WritableRecord(g);
          d.PointCount = kIntMax; d.SeriesCount = kIntMin; d.YLegendCount = kIntMax; d.YStep = -kInf; }},
 };
+
+// The case by its name in test names and messages.
+void PrintTo(const AbsurdCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Texts drawn that a number could only have given as an overflow or an invalid value.
 QStringList BadTexts(const RecordingCanvas& canvas)

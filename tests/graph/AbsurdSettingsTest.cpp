@@ -88,36 +88,34 @@ TEST_P(AbsurdSettings, EveryGraphTypeRendersOnScreenAndPageWithoutOverflowOrInfT
 {
     const AbsurdCase& c = GetParam();
     for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10, -1}) {
-        {
-            for (const QSize size : {QSize(0, 0), QSize(300, 200)}) {
-                SCOPED_TRACE(testing::Message() << "type " << type << ", " << size.width() << " x " << size.height());
-                ScriptedGraphDialogs dialogs;
-                TDraventoGraph graph;
-                graph.SetDialogs(&dialogs);
-                graph.resize(size);
-                graph.SetDefaultGraphType(type);
-                c.apply(graph);
-                graph.AutoScale();
-                c.apply(graph);  // again, for what AutoScale recomputed
-                graph.SetGraphType(type);
-                graph.ResizeGraph();
-                graph.DrawPresetLineGraph();
-                graph.SetGraphType(type);
-                graph.DrawGraph();
-                graph.ShowValueInfo(10, 10, 1, 0);
-                EXPECT_FALSE(graph.Picture().isNull());
+        for (const QSize size : {QSize(0, 0), QSize(300, 200)}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", " << size.width() << " x " << size.height());
+            ScriptedGraphDialogs dialogs;
+            TDraventoGraph graph;
+            graph.SetDialogs(&dialogs);
+            graph.resize(size);
+            graph.SetDefaultGraphType(type);
+            c.apply(graph);
+            graph.AutoScale();
+            c.apply(graph);  // again, for what AutoScale recomputed
+            graph.SetGraphType(type);
+            graph.ResizeGraph();
+            graph.DrawPresetLineGraph();
+            graph.SetGraphType(type);
+            graph.DrawGraph();
+            graph.ShowValueInfo(10, 10, 1, 0);
+            EXPECT_FALSE(graph.Picture().isNull());
 
-                RecordingCanvas page;
-                graph.PrintGraphOn(page, QSize(9921, 14031));
-                EXPECT_EQ(QStringList(), BadTexts(page));
-                RecordingCanvas screen;
-                graph.SetPictureCanvas(&screen);
-                graph.DrawGraph();
-                graph.ShowValueInfo(10, 10, 1, 0);
-                graph.ShowValueInfo(10, 10, 2, 2);
-                EXPECT_EQ(QStringList(), BadTexts(screen));
-                graph.SetPictureCanvas(nullptr);
-            }
+            RecordingCanvas page;
+            graph.PrintGraphOn(page, QSize(9921, 14031));
+            EXPECT_EQ(QStringList(), BadTexts(page));
+            RecordingCanvas screen;
+            graph.SetPictureCanvas(&screen);
+            graph.DrawGraph();
+            graph.ShowValueInfo(10, 10, 1, 0);
+            graph.ShowValueInfo(10, 10, 2, 2);
+            EXPECT_EQ(QStringList(), BadTexts(screen));
+            graph.SetPictureCanvas(nullptr);
         }
     }
 }

@@ -8,6 +8,7 @@
 // the picture (Picture()). Times are the thread's CPU time; the ratio of each round is kept and
 // the median and range over the rounds are printed.
 #include "DraventoGraph.h"
+#include "OffscreenByDefault.h"
 #include "RenderFloor.h"
 
 #include <QApplication>
@@ -265,8 +266,7 @@ BENCHMARK_CAPTURE(BM_AgainstFloor, curve_update_3x9, "curve_update_3x9", Work::C
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 // 40 million blank lines inside the section that holds the name; a 200 MB file, mostly a
 // section written by another tool.
 
+#include "OffscreenByDefault.h"
 #include "PatientFile.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
@@ -218,8 +219,7 @@ void BM_LoadAndSave(benchmark::State& state, const FileCase& fileCase)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const FileCase& fileCase : kCases) {

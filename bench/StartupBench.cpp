@@ -10,6 +10,7 @@
 // falls on both.
 
 #include "FirstPaintProbe.h"
+#include "OffscreenByDefault.h"
 #include "PatientFile.h"
 #include "TForm1.h"
 
@@ -186,8 +187,7 @@ BENCHMARK(BM_StartupToFirstPaint)->Iterations(15)->UseManualTime()->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const std::unique_ptr<StartupSetup> prepared = Prepare();

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 // Nearest whole number of x, halves to even, as an extended value (no range limit).
 inline long double RoundHalfEven(long double x)
@@ -32,9 +34,7 @@ inline int RoundToInt(long double x)
 // `x` held within the range of int.
 inline int SaturatedInt(long long x)
 {
-    constexpr long long low = -2147483647LL - 1;
-    constexpr long long high = 2147483647LL;
-    return static_cast<int>(x < low ? low : x > high ? high : x);
+    return static_cast<int>(std::clamp<long long>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Decimal text of an already whole value: digits with a leading minus sign when negative.

@@ -10,7 +10,7 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DKELMORA_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD)
@@ -39,7 +39,7 @@ FUZZ_SECONDS ?= 60
 configure-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
-	  -DKELMORA_BUILD_BENCH=OFF -DKELMORA_BUILD_FUZZ=ON >/dev/null
+	  -DKELMORA_BUILD_BENCH=OFF -DKELMORA_BUILD_FUZZ=ON -DKELMORA_WERROR=ON >/dev/null
 
 test-sanitize: configure-sanitize
 	@cmake --build $(SANITIZE_BUILD)

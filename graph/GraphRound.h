@@ -2,8 +2,6 @@
 // Rounding of the chart component: nearest whole number, halves to the even
 // neighbour (2.5 gives 2, 3.5 gives 4), computed in extended precision.
 
-#include <QString>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -36,6 +34,3 @@ inline int SaturatedInt(long long x)
 {
     return static_cast<int>(std::clamp<long long>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-
-// Decimal text of an already whole value: digits with a leading minus sign when negative.
-QString WholeNumberText(long double whole);

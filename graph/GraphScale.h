@@ -4,6 +4,9 @@
 
 #include "GraphData.h"
 
+// Decimal text of an already whole value: digits with a leading minus sign when negative.
+QString WholeNumberText(long double whole);
+
 // Text of y-axis step k: Round((k - 1 - yZeroOffset) * yStep) in decimal.
 QString YAxisLabelText(int k, int yZeroOffset, double yStep);
 

@@ -1,5 +1,7 @@
 #include "SchemeFile.h"
 
+#include "FileDescriptor.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,23 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Closes a file descriptor at the end of its scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // The folder's modification time in nanoseconds, or nothing when it cannot be read.
 std::optional<qint64> FolderModified(const QString& folder)

@@ -1,13 +1,13 @@
 #include "PatientSettings.h"
 
 #include "BoolToChar.h"
+#include "HistoryShape.h"
 #include "IniFile.h"
 
 #include <initializer_list>
 
 namespace {
 
-constexpr int kHistoryRows = 9;
 
 // A key of a section and the field it holds.
 struct KeyOfSection {

@@ -1,6 +1,7 @@
 #include "RegularFileIo.h"
 
 #include "Errors.h"
+#include "FileDescriptor.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,23 +45,6 @@ QString ReadFailure(int error)
 }
 
 const QString kNotRegular = QStringLiteral("ce n'est pas un fichier ordinaire");
-
-// Closes a descriptor when its scope ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Asks for large pages under a large buffer: filling it then takes one page fault per 2 MiB
 // instead of one per 4 KiB, which is most of the cost of reading a large file.
@@ -136,7 +120,7 @@ void RemoveLeftTemporaries(int folder, const QByteArray& base)
         if (!IsTemporaryOf(base, entry->d_name) || ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0
             || !S_ISREG(status.st_mode))
             continue;
-        const Descriptor left(::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const FileDescriptor left(::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (left.get() >= 0 && ::flock(left.get(), LOCK_EX | LOCK_NB) == 0)
             ::unlinkat(folder, entry->d_name, 0);
     }
@@ -212,7 +196,7 @@ std::optional<QByteArray> ReadRegularFile(const QString& path)
         throw ReadError(DisplayPath(path), ReadFailure(errno));
     if (!S_ISREG(status.st_mode))
         throw ReadError(DisplayPath(path), kNotRegular);
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         throw ReadError(DisplayPath(path), ReadFailure(errno));
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
@@ -255,7 +239,7 @@ void ReplaceRegularFile(const QString& path, const std::function<void(const Byte
     if (::fsync(temporary.fd()) != 0 || !temporary.RenameTo(target))
         throw failure;
 
-    const Descriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd.get() < 0)
         return; // a folder that may be written but not listed: nothing more can be done
     if (::fsync(folderFd.get()) != 0 && errno != EINVAL)

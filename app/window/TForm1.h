@@ -4,7 +4,9 @@
 // read the fields, call the pure computations and write the fields back; errors
 // they raise are shown in the error box where the event entered (Guarded).
 //
-// The window's code is split by responsibility, one file each:
+// It lives in app/window/, above core/ (computations, the history's shape), storage/ (the
+// patient file) and widgets/ (dialogs, filters, cells). Its code is split by responsibility,
+// one file each:
 //   TForm1.cpp                creation steps (FormCreate), first activation (FormActivate),
 //                             the name prompt, FormResize, closing (FormCloseQuery, FormDestroy)
 //                             and the focus rules (PageControl1Change, RadioButton1Click,
@@ -15,11 +17,11 @@
 //                             command shared by its menu item and its tool button
 //   TForm1_ShellCommands.cpp  the shell's commands: new monitoring (tlbtnNouveauClick), new
 //                             user, quit, help, about
-//   TForm1_Settings.cpp       the patient settings file (SauveOptions, ChargeOptions) through
-//                             the table and sequences of PatientSettings.h
+//   TForm1_Settings.cpp       the binding of the patient file to the fields (SauveOptions,
+//                             ChargeOptions) through the table and sequences of PatientSettings.h
 //   TForm1_Computations.cpp   initial status (tlbtnDonneesClick) with the BMI colour, weigh-in
-//                             (tlbtnPeseeClick), history shift (tlbtnCourbeClick), the curve
-//                             feed (DessinerGraphique)
+//                             (tlbtnPeseeClick), history shift (tlbtnCourbeClick)
+//   TForm1_CurveFeed.cpp      the curve feed (DessinerGraphique)
 //   TForm1_KeyFilters.cpp     the number fields' four key handlers and their Enter chaining;
 //                             NumberFieldFilter.h brings them the typed and pasted characters
 //   TForm1_DataReport.cpp     the data report on the clipboard (tlbtnCopierDonneesClick)
@@ -27,6 +29,7 @@
 
 #include "Dialogs.h"
 #include "ErrorReporting.h"
+#include "HistoryShape.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -189,9 +192,9 @@ private:
     QLineEdit* edConseil = nullptr;
 
     // The weigh-in history, row 1 (oldest) at index 0 to row 9 (newest) at index 8.
-    std::array<QLineEdit*, 9> aledDate{};
-    std::array<QLineEdit*, 9> aledPesee{};
-    std::array<QLineEdit*, 9> aledRR{};
+    std::array<QLineEdit*, kHistoryRows> aledDate{};
+    std::array<QLineEdit*, kHistoryRows> aledPesee{};
+    std::array<QLineEdit*, kHistoryRows> aledRR{};
 
     QLineEdit* edNom = nullptr;     // hidden: the user's name
     QPlainTextEdit* Memo1 = nullptr; // hidden: carries the data report to the clipboard

@@ -5,7 +5,7 @@
 
 #include "TForm1.h"
 
-#include "DraventoGraph.h"
+#include "HistoryShape.h"
 #include "InitialStatus.h"
 #include "NumberText.h"
 #include "TextContrast.h"
@@ -20,13 +20,6 @@
 #include <QRadioButton>
 
 namespace {
-
-constexpr int kHistoryRows = 9;
-
-// The curve's series: the healthy minimum line, the weights, the healthy maximum line.
-constexpr int kMinimumSeries = 1;
-constexpr int kWeightSeries = 2;
-constexpr int kMaximumSeries = 3;
 
 } // namespace
 
@@ -47,7 +40,7 @@ void TForm1::tlbtnDonneesClick()
     // The newest history row becomes the starting point, without shifting the others.
     aledDate[kHistoryRows - 1]->setText(DateEdit1->text());
     aledPesee[kHistoryRows - 1]->setText(edPInitial->text());
-    aledRR[kHistoryRows - 1]->setText(QStringLiteral("0"));
+    aledRR[kHistoryRows - 1]->setText(kInitialNumberText);
 
     SauveOptions();
 }
@@ -114,25 +107,4 @@ void TForm1::tlbtnCourbeClick()
     aledPesee[kHistoryRows - 1]->setText(WithoutLineBreaks(edPS->text()));
     aledRR[kHistoryRows - 1]->setText(edPP->text());
     DessinerGraphique();
-}
-
-void TForm1::DessinerGraphique()
-{
-    // Read before the graph is touched: a bad range leaves the last curve as it was.
-    const double minimum = TextToNumber(edPMin->text());
-    const double maximum = TextToNumber(edPMax->text());
-
-    DraventoGraph1->ClearGraph();
-    for (int point = 1; point <= kHistoryRows; ++point)
-        DraventoGraph1->SetValue(kMinimumSeries, point, minimum);
-    // Each weight goes to the graph as soon as it is read; a bad one stops the feed
-    // before anything is drawn, so the picture keeps the previous curve.
-    for (int point = 1; point <= kHistoryRows; ++point)
-        DraventoGraph1->SetValue(kWeightSeries, point, TextToNumber(aledPesee[point - 1]->text()));
-    for (int point = 1; point <= kHistoryRows; ++point)
-        DraventoGraph1->SetValue(kMaximumSeries, point, maximum);
-    DraventoGraph1->SetHeader(edNom->text());
-    DraventoGraph1->SetShowLegend(false);
-    DraventoGraph1->AutoScale();
-    DraventoGraph1->DrawPresetLineGraph();
 }

@@ -1,6 +1,7 @@
 // The main window's controls: places, sizes, labels and settings, built from tables.
 
 #include "DraventoGraph.h"
+#include "HistoryShape.h"
 #include "PlainTextMemo.h"
 #include "ReadOnlyCell.h"
 #include "SelectOnFocus.h"
@@ -139,16 +140,16 @@ void TForm1::BuildLayout()
     const FieldSpec patient[] = {
         {&edAge, "edAge", {246, 24, 33, 21}, QStringLiteral("Age (années) :"), {168, 28}, 3, Kind::Editable, {}},
         {&edTaille, "edTaille", {344, 24, 33, 21}, QStringLiteral("Taille (m) :"), {288, 28}, 4, Kind::Editable,
-         QStringLiteral("0")},
+         kInitialNumberText},
         {&edPInitial, "edPInitial", {480, 24, 33, 21}, QStringLiteral("Poids initial (Kg) :"), {392, 28}, 5,
-         Kind::Editable, QStringLiteral("0")},
+         Kind::Editable, kInitialNumberText},
     };
     for (const FieldSpec& field : patient)
         *field.target = AddField(GroupBox1, field);
 
     // First tab: the initial status, written by the computation only.
     GroupBox2 = AddGroupBox(TabSheet1, "GroupBox2", QStringLiteral("Statut initial : "), {8, 88, 529, 97});
-    const QString zero = QStringLiteral("0");
+    const QString zero = kInitialNumberText;
     const FieldSpec status[] = {
         {&edMB, "edMB", {176, 24, 41, 21}, QStringLiteral("Métabolisme de base (calories) :"), {19, 28}, 4,
          Kind::ReadOnlyNoTabStop, zero},
@@ -192,11 +193,11 @@ void TForm1::BuildLayout()
     AddLabel(GroupBox4, QStringLiteral("Date"), {37, 24});
     AddLabel(GroupBox4, QStringLiteral("Pesée"), {89, 24});
     AddLabel(GroupBox4, QStringLiteral("Résultat"), {125, 24});
-    for (int row = 0; row < 9; ++row) {
+    for (int row = 0; row < kHistoryRows; ++row) {
         const int y = 48 + 24 * row;
         const QString number = QString::number(row + 1);
         aledDate[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledDate") + number, {16, y, 65, 21},
-                                         Qt::AlignHCenter, QStringLiteral("?"));
+                                         Qt::AlignHCenter, kInitialDateText);
         aledPesee[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledPesee") + number, {88, y, 33, 21},
                                           Qt::AlignRight, zero);
         aledRR[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledRR") + number, {128, y, 33, 21},

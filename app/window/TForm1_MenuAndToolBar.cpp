@@ -10,6 +10,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace {
 
 struct CommandSpec {

@@ -1,6 +1,7 @@
 // The shell's own commands: new monitoring, new user, quit, help, about.
 
 #include "HelpViewer.h"
+#include "HistoryShape.h"
 #include "TAboutBox.h"
 #include "TForm1.h"
 
@@ -20,13 +21,13 @@ void TForm1::tlbtnNouveauClick()
     ShowTabQuietly(TabSheet1);
     edAge->setText(QString());
     for (QLineEdit* field : {edTaille, edPInitial, edMB, edIMC, edPMin, edPMax, edMediane, edObjectif, edPS, edPP, edPC})
-        field->setText(QStringLiteral("0"));
+        field->setText(kInitialNumberText);
     edNom->setText(QString());
     edConseil->setText(QString());
-    for (int row = 0; row < 9; ++row) {
-        aledDate[row]->setText(QStringLiteral("?"));
-        aledPesee[row]->setText(QStringLiteral("0"));
-        aledRR[row]->setText(QStringLiteral("0"));
+    for (int row = 0; row < kHistoryRows; ++row) {
+        aledDate[row]->setText(kInitialDateText);
+        aledPesee[row]->setText(kInitialNumberText);
+        aledRR[row]->setText(kInitialNumberText);
     }
     DessinerGraphique();
     RestoreBmiColour();

@@ -30,7 +30,8 @@ for page in "$french" "$english"; do
     grep -qF -- "$text" "$work/page.txt" || { echo "$page does not show: $text"; exit 1; }
   done
 done
-MANWIDTH=200 user_man kelmora | grep -q "suivre son poids pendant un régime"
+MANWIDTH=200 user_man kelmora > "$work/shown.txt"
+grep -q "suivre son poids pendant un régime" "$work/shown.txt"
 
 bash "$(dirname "$0")/../../scripts/uninstall" "$build" >/dev/null
 [ ! -e "$french" ] && [ ! -e "$english" ] && [ ! -L "$link" ] || { echo "uninstall left the manual or the link"; exit 1; }

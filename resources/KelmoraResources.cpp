@@ -1,5 +1,7 @@
 #include "KelmoraResources.h"
 
+#include "LazyIconEngine.h"
+
 #include <iterator>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -28,23 +30,23 @@ void InitKelmoraResources()
 QIcon KelmoraIcon()
 {
     InitKelmoraResources();
-    QIcon icon;
+    auto* engine = new LazyIconEngine;
     for (int size : {16, 24, 32, 64, 72, 96})
-        icon.addFile(QStringLiteral(":/icons/kelmora-%1.png").arg(size), QSize(size, size));
-    icon.addFile(QStringLiteral(":/icons/kelmora.png"), QSize(48, 48));
-    return icon;
+        engine->AddPicture(QStringLiteral(":/icons/kelmora-%1.png").arg(size), QSize(size, size));
+    engine->AddPicture(QStringLiteral(":/icons/kelmora.png"), QSize(48, 48));
+    return QIcon(engine);
 }
 
 QIcon ToolBarIcon(int index)
 {
     InitKelmoraResources();
-    QIcon icon;
+    auto* engine = new LazyIconEngine;
     for (const Density& density : kDensities) {
         const int size = qRound(16 * density.ratio);
-        icon.addFile(QStringLiteral(":/toolbar/%1%2.png").arg(index).arg(QLatin1String(density.suffix)),
-                     QSize(size, size));
+        engine->AddPicture(QStringLiteral(":/toolbar/%1%2.png").arg(index).arg(QLatin1String(density.suffix)),
+                           QSize(size, size));
     }
-    return icon;
+    return QIcon(engine);
 }
 
 QPixmap AboutBanner(qreal devicePixelRatio)

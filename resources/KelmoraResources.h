@@ -12,7 +12,7 @@
 void InitKelmoraResources();
 
 // The program icon in every size drawn for it (16 to 96 pixels); Qt picks the one for the
-// size and density asked.
+// size and density asked. Each picture is read when first shown (LazyIconEngine.h).
 QIcon KelmoraIcon();
 
 // Tool bar picture `index` (0 to 9), 16 x 16, drawn for the densities 1, 1.5 and 2.

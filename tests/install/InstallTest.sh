@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix (with a space in its path), starts the installed program
-# from another folder under a virtual display with a stored patient beside it, checks that it
-# loaded the patient (the caption carries the stored name), quits through the menu, and checks
-# that the close saved the file back. Then uninstalls and checks that only the settings file stays.
+# through its link in the bin/ folder from another folder under a virtual display with a stored
+# patient beside the program itself, checks that it loaded the patient (the caption carries the
+# stored name), quits through the menu, and checks that the close saved the file back. Then
+# uninstalls and checks that only the settings file stays.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/TemporaryInstall.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in kelmora libkelmoradll.so libdraventograph.so Kelmora.html kelmora.png; do
+for f in kelmora libkelmoradll.so libdraventograph.so Kelmora.html kelmora.png LICENSE; do
   [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
-entry="$XDG_DATA_HOME/applications/kelmora.desktop"
+cmp "$prefix/LICENSE" "$(dirname "$0")/../../LICENSE"
+entry="$XDG_DATA_HOME/applications/fr.merlonne.kelmora.desktop"
 grep -qx "Exec=\"$prefix/kelmora\"" "$entry" || { echo "bad Exec in $entry"; cat "$entry"; exit 1; }
 grep -qx "Name=Kelmora" "$entry"
 
@@ -45,7 +47,7 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     xdotool key Escape
   done
   echo "the program did not quit"; kill $pid; exit 1
-' _ "$prefix/kelmora"
+' _ "$work/bin/kelmora"
 }
 session || session || session
 
@@ -56,6 +58,6 @@ grep -qx "Age=40" "$work/saved.txt"
 grep -qx "MBasal=" "$work/saved.txt" || { echo "the close did not save the file back"; cat "$work/saved.txt"; exit 1; }
 
 bash "$(dirname "$0")/../../scripts/uninstall" "$build" >/dev/null
-[ ! -e "$prefix/kelmora" ] && [ ! -e "$entry" ] || { echo "uninstall left files"; ls -la "$prefix" "$entry"; cat "$manifest"; exit 1; }
+[ ! -e "$prefix/kelmora" ] && [ ! -e "$entry" ] && [ ! -L "$work/bin/kelmora" ] || { echo "uninstall left files"; ls -la "$prefix" "$entry"; cat "$manifest"; exit 1; }
 [ -f "$prefix/kelmora.ini" ] || { echo "uninstall removed the settings file"; exit 1; }
 echo "install test passed"

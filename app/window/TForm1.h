@@ -26,6 +26,7 @@
 //                             NumberFieldFilter.h brings them the typed and pasted characters
 //   TForm1_DataReport.cpp     the data report on the clipboard (tlbtnCopierDonneesClick)
 //   TForm1_CurveOutput.cpp    printing the curve on the kept printer, copying it as a picture
+//   TForm1_Journal.cpp        the weigh-in journal beside the patient file (RecordInJournal)
 
 #include "Dialogs.h"
 #include "ErrorReporting.h"
@@ -140,6 +141,9 @@ private:
     void ShowTabQuietly(QWidget* tab);
     // The control that takes the focus on the first tab: edAge while the age is empty, else edPS.
     QWidget* FirstTabFocus() const;
+    // Appends the newest history row, with the name and the percentage, to the weigh-in journal.
+    // A journal that cannot be written is told once per run and stops nothing.
+    void RecordInJournal();
     // Asks for the user's name (an empty text when cancelled) into edNom.
     void AskUserName();
     // The background of edIMC for a BMI band; RestoreBmiColour gives back the window colour.
@@ -158,6 +162,7 @@ private:
     Environment environment_;
     bool activated_ = false;
     bool settingsUnreadable_ = false;
+    bool journalErrorShown_ = false;
     // The fields whose texts the settings file stores, by name.
     QHash<QString, QLineEdit*> storedFields_;
 

@@ -106,5 +106,6 @@ void TForm1::tlbtnCourbeClick()
     // A stored text is one line: a line break that reached the field is not carried along.
     aledPesee[kHistoryRows - 1]->setText(WithoutLineBreaks(edPS->text()));
     aledRR[kHistoryRows - 1]->setText(edPP->text());
+    RecordInJournal();
     DessinerGraphique();
 }

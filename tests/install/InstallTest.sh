@@ -3,7 +3,7 @@
 # through its link in the bin/ folder from another folder under a virtual display with a stored
 # patient beside the program itself, checks that it loaded the patient (the caption carries the
 # stored name), quits through the menu, and checks that the close saved the file back. Then
-# uninstalls and checks that only the settings file stays.
+# uninstalls and checks that only the settings file and the weigh-in journal stay.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/TemporaryInstall.sh"
@@ -57,7 +57,13 @@ grep -qx "Nom=Installée" "$work/saved.txt"
 grep -qx "Age=40" "$work/saved.txt"
 grep -qx "MBasal=" "$work/saved.txt" || { echo "the close did not save the file back"; cat "$work/saved.txt"; exit 1; }
 
+# A weigh-in journal beside the patient file, as weigh-ins leave it.
+printf '\xef\xbb\xbfDate;Nom;Poids (kg);Diff\xc3\xa9rence (kg);Diff\xc3\xa9rence (%%)\r\n12/03/2026;Install\xc3\xa9e;84;-1;16,6666666666667\r\n' \
+  > "$work/journal.csv"
+cp "$work/journal.csv" "$prefix/kelmora-journal.csv"
+
 bash "$(dirname "$0")/../../scripts/uninstall" "$build" >/dev/null
+cmp "$work/journal.csv" "$prefix/kelmora-journal.csv" || { echo "uninstall removed or changed the weigh-in journal"; exit 1; }
 [ ! -e "$prefix/kelmora" ] && [ ! -e "$entry" ] && [ ! -L "$work/bin/kelmora" ] || { echo "uninstall left files"; ls -la "$prefix" "$entry"; cat "$manifest"; exit 1; }
 [ -f "$prefix/kelmora.ini" ] || { echo "uninstall removed the settings file"; exit 1; }
 echo "install test passed"

@@ -55,8 +55,9 @@ TEST_F(JournalWindow, KeepsEveryWeighInInOrderBeyondTheNineOfTheHistory)
     std::vector<QStringList> expected;
     for (int week = 0; week < 12; ++week) {
         expected.push_back(WeighIn(week, QString::number(84 - week * 0.5).replace('.', ',')));
-        if (week == 8)
+        if (week == 8) {
             EXPECT_EQ(JournalRows(), expected);
+        }
     }
     EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
     EXPECT_EQ(JournalRows(), expected);

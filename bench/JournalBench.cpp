@@ -2,7 +2,9 @@
 // holds only its header: the append neither reads nor rewrites what is there. Each is measured
 // beside a floor, a plain POSIX append of the same line (open, write, fsync, close), the four
 // by turns in one process so that a change of load on the machine falls on all of them. Each
-// file goes back to its size after every append, outside the measure.
+// file goes back to its size after every append, outside the measure. The time is mostly the
+// disk's sync, which varies; the processor time this thread spends, which a reading of the file
+// would raise at once, is measured too.
 
 #include "WeighInJournal.h"
 
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,6 +33,14 @@ using Clock = std::chrono::steady_clock;
 double Microseconds(Clock::duration time)
 {
     return std::chrono::duration<double, std::micro>(time).count();
+}
+
+// The processor time this thread has used.
+Clock::duration ThreadTime()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 double Median(std::vector<double> values)
@@ -76,10 +87,12 @@ struct Journal {
     qsizetype size = 0;
     bool program = false; // appended by the program, else by the floor
     std::vector<double> times;
+    std::vector<double> cpuTimes;
 };
 
 struct Result {
     double empty = 0, full = 0, emptyFloor = 0, fullFloor = 0;
+    double emptyCpu = 0, fullCpu = 0;
 };
 Result result;
 
@@ -92,10 +105,10 @@ void BM_JournalAppend(benchmark::State& state)
     const QByteArray base = QFile::encodeName(folder.path()) + '/';
     // By turns: program on the empty journal, floor on the empty one, program on the full
     // journal, floor on the full one.
-    std::array<Journal, 4> journals = {Journal{base + "vide-journal.csv", header.size(), true},
-                                       Journal{base + "vide-plancher.csv", header.size(), false},
-                                       Journal{base + "plein-journal.csv", full.size(), true},
-                                       Journal{base + "plein-plancher.csv", full.size(), false}};
+    std::array<Journal, 4> journals = {Journal{base + "vide-journal.csv", header.size(), true, {}, {}},
+                                       Journal{base + "vide-plancher.csv", header.size(), false, {}, {}},
+                                       Journal{base + "plein-journal.csv", full.size(), true, {}, {}},
+                                       Journal{base + "plein-plancher.csv", full.size(), false, {}, {}}};
     for (const Journal& journal : journals) {
         if (!WriteDurably(journal.path, journal.size == header.size() ? header : full)) {
             state.SkipWithError("cannot write the journals");
@@ -107,10 +120,12 @@ void BM_JournalAppend(benchmark::State& state)
         for (std::size_t turn = 0; turn < journals.size(); ++turn) {
             Journal& journal = journals[(first + turn) % journals.size()];
             const auto start = Clock::now();
+            const auto cpuStart = ThreadTime();
             if (journal.program)
                 AppendToJournal(QFile::decodeName(journal.path), kEntry);
             else
                 FloorAppend(journal.path, line);
+            journal.cpuTimes.push_back(Microseconds(ThreadTime() - cpuStart));
             journal.times.push_back(Microseconds(Clock::now() - start));
             if (!CutBack(journal.path, journal.size)) {
                 state.SkipWithError("cannot cut a journal back");
@@ -121,7 +136,7 @@ void BM_JournalAppend(benchmark::State& state)
         state.SetIterationTime(journals[2].times.back() / 1e6);
     }
     result = {Median(journals[0].times), Median(journals[2].times), Median(journals[1].times),
-              Median(journals[3].times)};
+              Median(journals[3].times), Median(journals[0].cpuTimes), Median(journals[2].cpuTimes)};
     state.counters["empty_us"] = result.empty;
     state.counters["full_us"] = result.full;
 }
@@ -145,6 +160,8 @@ int main(int argc, char** argv)
         // The program against itself: the full journal's append over the empty one's.
         std::printf("%-36s %12.1f %12.1f %8.2f\n", "journal_100k_lines_over_empty", result.full, result.empty,
                     result.full / result.empty);
+        std::printf("%-36s %12.1f %12.1f %8.2f\n", "journal_cpu_100k_lines_over_empty", result.fullCpu,
+                    result.emptyCpu, result.fullCpu / result.emptyCpu);
     }
     benchmark::Shutdown();
     return 0;

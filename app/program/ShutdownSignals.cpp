@@ -7,16 +7,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 int signalPipe[2] = {-1, -1};
 
 // Async-signal-safe: one write, errno kept for the code the signal interrupted.
-extern "C" void WriteSignalNumber(int signal)
+extern "C" void WriteSignalNumber(int number)
 {
     const int savedErrno = errno;
-    const char number = char(signal);
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &number, 1);
+    const char byte = char(number);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
     errno = savedErrno;
 }
 
@@ -30,8 +32,8 @@ void CatchShutdownSignals()
     action.sa_handler = WriteSignalNumber;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
-        ::sigaction(signal, &action, nullptr);
+    for (const int number : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(number, &action, nullptr);
 }
 
 ShutdownSignalNotifier::ShutdownSignalNotifier(std::function<void(int)> onSignal, QObject* parent)

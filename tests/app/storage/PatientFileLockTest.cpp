@@ -25,10 +25,19 @@ protected:
     QString LockPath() const { return PatientPath() + QStringLiteral(".lock"); }
     void WriteLock(const QByteArray& bytes, qint64 ageMs) const
     {
+        {
+            QFile file(LockPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        Age(ageMs);
+    }
+    // Makes the lock file `ageMs` old.
+    void Age(qint64 ageMs) const
+    {
         QFile file(LockPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.setFileTime(QDateTime::currentDateTime().addMSecs(-ageMs), QFileDevice::FileModificationTime);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addMSecs(-ageMs), QFileDevice::FileModificationTime));
     }
     QTemporaryDir dir;
 };
@@ -59,7 +68,7 @@ TEST_F(PatientFileLockTest, ARunningOwnerKeepsItsLockAtAnyAge)
 {
     PatientFileLock first(PatientPath());
     ASSERT_EQ(first.Take(), Outcome::Held);
-    QFile(LockPath()).setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime);
+    Age(30LL * 24 * 3600 * 1000);
     PatientFileLock second(PatientPath());
     EXPECT_EQ(second.Take(), Outcome::HeldElsewhere);
     EXPECT_TRUE(QFile::exists(LockPath()));

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace {
 
 const QString kCaptionBeforeName = QStringLiteral("Kelmora 1.0 - Surveillance du poids de ");
@@ -28,7 +30,7 @@ constexpr int kNameMaxLength = 255;
 } // namespace
 
 TForm1::TForm1(const Environment& environment, QWidget* parent)
-    : QMainWindow(parent), environment_(environment)
+    : QMainWindow(parent), environment_(environment), outsideEdit_(environment.settingsPath)
 {
     Q_ASSERT(environment_.dialogs);
     setObjectName(QStringLiteral("Form1"));
@@ -83,7 +85,7 @@ void TForm1::FormCreate()
 
 void TForm1::AskUserName()
 {
-    edNom->setText(environment_.dialogs->InputBox(kNamePromptCaption, kNamePrompt, QString(), kNameMaxLength));
+    edNom->setText(Shown().InputBox(kNamePromptCaption, kNamePrompt, QString(), kNameMaxLength));
 }
 
 QWidget* TForm1::FirstTabFocus() const
@@ -133,7 +135,19 @@ bool TForm1::FormCloseQuery()
         saved = true;
     });
     // A file that cannot be read is not saved over: the program may quit without writing.
-    return saved || settingsUnreadable_;
+    return saved || settingsUnreadable_ || unattended_;
+}
+
+void TForm1::BeUnattended()
+{
+    unattended_ = true;
+}
+
+void TForm1::SaveUnattended()
+{
+    const bool wasUnattended = std::exchange(unattended_, true);
+    Guarded([this] { SauveOptions(); });
+    unattended_ = wasUnattended;
 }
 
 void TForm1::ShowTabQuietly(QWidget* tab)

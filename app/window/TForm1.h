@@ -31,6 +31,8 @@
 #include "Dialogs.h"
 #include "ErrorReporting.h"
 #include "HistoryShape.h"
+#include "OutsideEdit.h"
+#include "StandardErrorDialogs.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -78,6 +80,14 @@ public:
 
     const QString& SettingsPath() const { return environment_.settingsPath; }
 
+    // The program ends without anybody at the window (a signal, the end of the desktop
+    // session): from now on messages go to standard error instead of boxes, and a close is
+    // never refused, a failed save included.
+    void BeUnattended();
+    // Saves the settings file now, messages on standard error; the window stays (the session
+    // manager asks this before the session ends).
+    void SaveUnattended();
+
     // The weight computations' commands. They raise the program's errors: callers run them
     // through Guarded (or ReportErrors) so that the error box shows the message.
     // Initial status from the patient fields; overwrites history row 9 and saves.
@@ -115,8 +125,10 @@ private:
     template <class Handler>
     void Guarded(Handler&& handler)
     {
-        ReportErrors(*environment_.dialogs, std::forward<Handler>(handler));
+        ReportErrors(Shown(), std::forward<Handler>(handler));
     }
+    // Where messages and questions go: the boxes, or standard error once unattended.
+    Dialogs& Shown() { return unattended_ ? static_cast<Dialogs&>(unattendedDialogs_) : *environment_.dialogs; }
 
     void BuildLayout();
     // The main menu and the tool bar, one action per command.
@@ -125,8 +137,9 @@ private:
     void FindStoredFields();
     // Lifts QLineEdit's length limit from every stored field.
     void LetStoredFieldsHoldWholeTexts();
-    // The settings file; ReadError marks it unreadable before it goes up.
-    IniFile LoadSettingsFile();
+    // The settings file; ReadError marks it unreadable before it goes up. Before a save, a
+    // version that another program wrote since the last load or save is first kept beside it.
+    IniFile LoadSettingsFile(bool beforeSave);
     void FixSize();
     void resizeEvent(QResizeEvent* event) override;
     void FormResize();
@@ -163,6 +176,10 @@ private:
     bool activated_ = false;
     bool settingsUnreadable_ = false;
     bool journalErrorShown_ = false;
+    bool unattended_ = false;
+    StandardErrorDialogs unattendedDialogs_;
+    // The settings file's bytes as last loaded or saved, to keep an outside edit before a save.
+    OutsideEdit outsideEdit_;
     // The fields whose texts the settings file stores, by name.
     QHash<QString, QLineEdit*> storedFields_;
 

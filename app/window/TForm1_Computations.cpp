@@ -106,6 +106,9 @@ void TForm1::tlbtnCourbeClick()
     // A stored text is one line: a line break that reached the field is not carried along.
     aledPesee[kHistoryRows - 1]->setText(WithoutLineBreaks(edPS->text()));
     aledRR[kHistoryRows - 1]->setText(edPP->text());
+    // The weigh-in reaches the file as soon as it is in the history, so that a crash or a
+    // lost display loses nothing entered; a failed save is shown and the curve is drawn.
+    Guarded([this] { SauveOptions(); });
     RecordInJournal();
     DessinerGraphique();
 }

@@ -12,7 +12,7 @@ void TForm1::tlbtnImprimerCourbeClick()
     // file), and the next dialog starts from what was confirmed in it.
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!environment_.dialogs->PrintDialog(*printer_))
+    if (!Shown().PrintDialog(*printer_))
         return;
     // Qt reports a job that cannot start only on the console; the user gets the error box.
     if (!DraventoGraph1->PrintGraph(*printer_))

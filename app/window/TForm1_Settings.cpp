@@ -10,7 +10,20 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <limits>
+
+namespace {
+
+const QString kOutsideEditCaption = QStringLiteral("Information");
+const QString kOutsideEditText = QStringLiteral(
+    "Le fichier du patient %1 a été modifié par un autre programme pendant que Kelmora était ouvert. "
+    "Cette autre version est gardée telle quelle dans %2 ; Kelmora enregistre maintenant ses propres "
+    "données dans %1.");
+
+} // namespace
 
 void TForm1::FindStoredFields()
 {
@@ -32,9 +45,16 @@ void TForm1::LetStoredFieldsHoldWholeTexts()
         field->setMaxLength(std::numeric_limits<int>::max());
 }
 
-IniFile TForm1::LoadSettingsFile()
+IniFile TForm1::LoadSettingsFile(bool beforeSave)
 {
     try {
+        if (!beforeSave) {
+            outsideEdit_.RememberCurrent();
+        } else if (const QString kept = outsideEdit_.KeepOutsideVersion(); !kept.isEmpty()) {
+            Shown().Information(kOutsideEditCaption, kOutsideEditText.arg(QDir::toNativeSeparators(
+                                                                             QFileInfo(SettingsPath()).absoluteFilePath()),
+                                                                         QDir::toNativeSeparators(kept)));
+        }
         return IniFile::Load(SettingsPath());
     } catch (const ReadError&) {
         settingsUnreadable_ = true;
@@ -46,20 +66,21 @@ void TForm1::SauveOptions()
 {
     if (settingsUnreadable_)
         return;
-    IniFile ini = LoadSettingsFile();
+    IniFile ini = LoadSettingsFile(true);
     SavePatientSettings(ini, [this](const PatientSetting& setting) {
         if (setting.sexButtons)
             return SexButtonsValue(RadioButton1->isChecked(), RadioButton2->isChecked());
         return storedFields_.value(setting.field)->text();
     });
     ini.Save(SettingsPath());
+    outsideEdit_.RememberWritten(ini.ToBytes());
 }
 
 void TForm1::ChargeOptions()
 {
     if (settingsUnreadable_)
         return;
-    const IniFile ini = LoadSettingsFile();
+    const IniFile ini = LoadSettingsFile(false);
     LoadPatientSettings(ini, [this](const PatientSetting& setting, const QString& value) {
         if (!setting.sexButtons) {
             storedFields_.value(setting.field)->setText(value);

@@ -39,7 +39,7 @@ void TForm1::tlbtnUtilisateurClick()
     edNom->setText(QString());
     AskUserName();
     SauveOptions();
-    environment_.dialogs->Information(kRestartCaption, kRestartText);
+    Shown().Information(kRestartCaption, kRestartText);
     close();
 }
 

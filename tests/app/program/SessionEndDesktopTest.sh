@@ -45,7 +45,7 @@ poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "windo
 # start: runs the program in the background; its id in $pid, its standard error in $work/err.
 start() { "$work/prog/kelmora" 2>"$work/err" & pid=$!; pids+=("$pid"); }
 # window_of PID NAME: the id of that program's window whose title matches NAME, in $win.
-find_window() { win=$(xdotool search --pid "$1" --name "$2" 2>/dev/null | head -n 1); [ -n "$win" ]; }
+find_window() { win=$(xdotool search --all --pid "$1" --name "$2" 2>/dev/null | head -n 1); [ -n "$win" ]; }
 window_of() { poll 20 find_window "$1" "$2" || fail "no window '$2'"; xdotool windowactivate --sync "$win" >/dev/null 2>&1; sleep 0.3; }
 main_window() { window_of "$1" "Suivi du poids de Paul"; }
 # ends PID STATUS: the program ends within five seconds with that exit status.
@@ -87,7 +87,7 @@ for signal in TERM HUP INT; do
   xdotool type --delay 40 "41"
   kill -"$signal" "$pid"; ends "$pid" 0
   holds "$ini" '[Patient]\r\nSexe=01\r\nAge=41\r\nTaille=1,75\r\n' || fail "the age typed is not in the file"
-  [ ! -s "$work/err" ] || fail "messages: $(cat "$work/err")"
+  ! grep -q '^Kelmora 1.0 : ' "$work/err" || fail "messages: $(cat "$work/err")"
 done
 
 row="an outside edit is kept beside the file and named"

@@ -115,8 +115,10 @@ TEST_F(PatientFileLockTest, LockWithoutAnOwnerIsTakenOverOnceOldEnough)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteLock(c.bytes, c.ageMs);
-        PatientFileLock lock(PatientPath());
-        EXPECT_EQ(lock.Take(), c.expected);
+        {
+            PatientFileLock lock(PatientPath());
+            EXPECT_EQ(lock.Take(), c.expected);
+        }
         QFile::remove(LockPath());
     }
 }

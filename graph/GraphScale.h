@@ -2,7 +2,7 @@
 // The scale computations of the chart component: counts, y step, zero offset, y-axis labels
 // and point averages from the values, and the normalisation a render applies. Pure functions.
 
-#include "GraphData.h"
+#include "GraphValues.h"
 
 // Text of y-axis step k: Round((k - 1 - yZeroOffset) * yStep) in decimal.
 QString YAxisLabelText(int k, int yZeroOffset, double yStep);

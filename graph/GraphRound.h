@@ -37,5 +37,6 @@ inline int SaturatedInt(long long x)
     return static_cast<int>(std::clamp<long long>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// Decimal text of an already whole value: digits with a leading minus sign when negative.
+// Decimal text of an already whole value: digits with a leading minus sign when negative; beyond
+// the 64-bit whole numbers the scientific form with 15 significant digits ("1E300").
 QString WholeNumberText(long double whole);

@@ -1,6 +1,7 @@
 // The control's own mouse handling: header editing above and below the plot, the value box
 // inside it, and the legend-width drag on its right edge.
 #include "DraventoGraph.h"
+#include "DraventoGraphPrivate.h"
 #include "DrawingSession.h"
 #include "GraphRound.h"
 #include "HitTest.h"
@@ -9,7 +10,27 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
+
+// A coordinate of a mouse event in whole control pixels, rounded half away from zero as
+// QPointF::toPoint does, but held within the range of int; NaN counts as 0.
+int EventCoordinate(qreal value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr qreal lowest = std::numeric_limits<int>::min();
+    constexpr qreal highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp<qreal>(std::round(value), lowest, highest));
+}
+
+QPoint EventPoint(const QMouseEvent& event)
+{
+    return {EventCoordinate(event.position().x()), EventCoordinate(event.position().y())};
+}
 
 // The input box of one header text; the text changes only when the user confirms.
 void EditGraphText(GraphDialogs& dialogs, GraphText& text)
@@ -24,83 +45,83 @@ void EditGraphText(GraphDialogs& dialogs, GraphText& text)
 void TDraventoGraph::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint at = event->position().toPoint();
+    const QPoint at = EventPoint(*event);
     MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TDraventoGraph::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint at = event->position().toPoint();
+    const QPoint at = EventPoint(*event);
     MouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TDraventoGraph::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     emit OnMouseDown(button, shift, x, y);
-    if (FMouseEdit) {
-        if (y < FData.PlotTop)
+    if (d_->FMouseEdit) {
+        if (y < d_->FData.PlotTop)
             EditHeader();
-        if (y > static_cast<long long>(FData.PlotTop) + FData.PlotHeight)
+        if (y > static_cast<long long>(d_->FData.PlotTop) + d_->FData.PlotHeight)
             EditXAxisHeader();
     }
-    if (!FMouseInfo)
+    if (!d_->FMouseInfo)
         return;
-    FLegendDragging = false;
-    FMouseDownX = x;
+    d_->FLegendDragging = false;
+    d_->FMouseDownX = x;
 
-    const GraphData& d = FData;
+    const GraphData& d = d_->FData;
     const long long plotRight = static_cast<long long>(d.PlotLeft) + d.PlotWidth;
     const bool inPlot = d.PlotTop < y && y < static_cast<long long>(d.PlotTop) + d.PlotHeight && d.PlotLeft < x &&
                         x < plotRight + 10;
     if (!inPlot)
         return;
     if (x > plotRight - 5) {
-        FLegendDragging = true;
-        sizingCursor_->Set();
+        d_->FLegendDragging = true;
+        d_->sizingCursor_->Set();
         return;
     }
     if (d.GraphType == GraphTypePie || d.GraphType == GraphTypeDeviationBars)
         return;
-    const ValueHit hit = HitTestValue(d, x, FInfoSeries);
-    FInfoPoint = hit.point;
-    FInfoSeries = hit.series;
-    ShowValueInfo(x, y, FInfoPoint, FInfoSeries);
+    const ValueHit hit = HitTestValue(d, x, d_->FInfoSeries);
+    d_->FInfoPoint = hit.point;
+    d_->FInfoSeries = hit.series;
+    ShowValueInfo(x, y, d_->FInfoPoint, d_->FInfoSeries);
 }
 
 void TDraventoGraph::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    sizingCursor_->Release();
+    d_->sizingCursor_->Release();
     emit OnMouseUp(button, shift, x, y);
-    if (FLegendDragging) {
+    if (d_->FLegendDragging) {
         // A release left of the press widens the legend; neither width is bounded here.
-        const long long moved = static_cast<long long>(FMouseDownX) - x;
-        FLegendWidth = SaturatedInt(static_cast<long long>(FLegendWidth) + moved);
-        FData.PlotWidth = SaturatedInt(static_cast<long long>(FData.PlotWidth) - moved);
+        const long long moved = static_cast<long long>(d_->FMouseDownX) - x;
+        d_->FLegendWidth = SaturatedInt(static_cast<long long>(d_->FLegendWidth) + moved);
+        d_->FData.PlotWidth = SaturatedInt(static_cast<long long>(d_->FData.PlotWidth) - moved);
         DrawGraph();
     }
-    if (FInfoShown) {
+    if (d_->FInfoShown) {
         DrawGraph();  // erases the value box
-        FInfoShown = false;
+        d_->FInfoShown = false;
     }
-    FLegendDragging = false;
+    d_->FLegendDragging = false;
 }
 
 void TDraventoGraph::EditHeader()
 {
-    EditGraphText(Dialogs(), FData.Header);
+    EditGraphText(Dialogs(), d_->FData.Header);
     DrawGraph();
 }
 
 void TDraventoGraph::EditXAxisHeader()
 {
-    EditGraphText(Dialogs(), FData.XAxisHeader);
+    EditGraphText(Dialogs(), d_->FData.XAxisHeader);
     DrawGraph();
 }
 
 void TDraventoGraph::ShowValueInfo(int x, int y, int point, int series)
 {
     DrawingSession session(*this);  // one reading of the scheme file for the whole box
-    DrawValueInfoBox(session.Draw(), FData, FValues, x, y, point, series);
-    FInfoShown = true;
+    DrawValueInfoBox(session.Draw(), d_->FData, d_->FValues, x, y, point, series);
+    d_->FInfoShown = true;
 }

@@ -2,9 +2,10 @@
 // The scale computations of the chart component: counts, y step, zero offset, y-axis labels
 // and point averages from the values, and the normalisation a render applies. Pure functions.
 
-#include "GraphData.h"
+#include "GraphValues.h"
 
-// Decimal text of an already whole value: digits with a leading minus sign when negative.
+// Decimal text of an already whole value: digits with a leading minus sign when negative; beyond
+// the 64-bit whole numbers the scientific form with 15 significant digits ("1E300").
 QString WholeNumberText(long double whole);
 
 // Text of y-axis step k: Round((k - 1 - yZeroOffset) * yStep) in decimal.
@@ -31,6 +32,11 @@ void ClampForRender(GraphData& data);
 // them no pixel computation can overflow.
 inline constexpr int MaxRenderCoordinate = 1 << 18;
 inline constexpr int MaxRenderZeroOffset = 2048;
+
+// The step a render uses for `yStep`: 1 in place of 0 or of a step that is not finite.
+double RenderYStep(double yStep);
+// The zero offset a render uses: held within +-MaxRenderZeroOffset.
+int RenderZeroOffset(int yZeroOffset);
 
 // Holds the plot rectangle, the marker size and the zero offset within those limits.
 void ClampGeometryForRender(GraphData& data);

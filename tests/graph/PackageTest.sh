@@ -1,6 +1,9 @@
 #!/bin/bash
 # The chart as a package: configured on its own, installed into a temporary prefix, found by
-# the example program through find_package, which then renders every graph type to a PNG.
+# the example program through find_package, which then saves every graph type as PNG, SVG and
+# PDF.
+# The installed libraries export their public API only, and the installed headers hold no test
+# hooks or test tools.
 # Usage: PackageTest.sh GRAPH_SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -23,15 +26,39 @@ cmake --install "$work/library" >/dev/null
 
 # Headers, package files and the library under its version and its ABI version.
 for f in include/DraventoGraph/DraventoGraph.h include/DraventoGraph/ShortString.h \
+         include/DraventoGraph/Export.h include/DraventoGraph/Version.h \
          lib/cmake/DraventoGraph/DraventoGraphConfig.cmake \
          lib/cmake/DraventoGraph/DraventoGraphConfigVersion.cmake \
          lib/libdraventograph.so.1.0.0 lib/libdraventograph.so.1 lib/libdraventotext.so.1; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 
+# Every symbol a library exports must be public API: the members, virtual tables and type
+# information of the chart's three public classes, the text library's six functions, and the
+# linker's own markers.
+exported() {
+  nm -D --defined-only "$1" | awk '{print $3}' | grep -v -x -E '_edata|_end|__bss_start|_init|_fini' | c++filt
+}
+public_class='((non-virtual thunk to |vtable for |typeinfo for |typeinfo name for )?(TDraventoGraph|GraphDialogs|QtGraphDialogs)(::|$))'
+unexpected=$(exported "$prefix/lib/libdraventograph.so.1" | grep -v -E "^$public_class" || true)
+[ -z "$unexpected" ] || { echo "exported but not public API (draventograph):"; echo "$unexpected"; exit 1; }
+text_api='(FromWindows1252|ToWindows1252|IsWindows1252|DecimalSeparator|SetDecimalSeparator)\('
+unexpected=$(exported "$prefix/lib/libdraventotext.so.1" | grep -v -E "^$text_api" || true)
+[ -z "$unexpected" ] || { echo "exported but not public API (draventotext):"; echo "$unexpected"; exit 1; }
+exported "$prefix/lib/libdraventograph.so.1" | grep -q '^TDraventoGraph::AutoScale()$' ||
+  { echo "the public API is not exported"; exit 1; }
+# No test hook, test tool or private header reaches the installed headers.
+if grep -n -E 'SetPictureCanvas|WritableRecord|PrintGraphOn|RecordingCanvas|ActiveCanvasOverride|class Canvas\b|#include "(Canvas|DrawingSession|GraphValues|DraventoGraphPrivate)\.h"' \
+     "$prefix/include/DraventoGraph/"*.h; then
+  echo "test hooks or private parts in the installed headers"; exit 1
+fi
+
 cmake -S "$source_dir/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" "${launcher[@]}" >/dev/null
 cmake --build "$work/example"
+
+version=$("$work/example/graph_gallery" --version)
+[ "$version" = "DraventoGraph 1.0.0" ] || { echo "version macros: $version"; exit 1; }
 
 QT_QPA_PLATFORM=offscreen "$work/example/graph_gallery" --pictures "$work/pictures"
 count=$(ls "$work/pictures"/*.png | wc -l)
@@ -42,4 +69,15 @@ for png in "$work/pictures"/*.png; do
   [ "${header:0:16}" = 89504e470d0a1a0a ] && [ "${header:32:16}" = 000001a400000104 ] ||
     { echo "not a 420 x 260 PNG: $png"; exit 1; }
 done
-echo "package built, installed and used: 9 pictures"
+# SVG and PDF: one file per type, each a vector drawing of the chart with its header.
+declare -A header_of=(["1-bars"]="Bars" ["2-stacked-bars"]="Stacked bars" ["3-lines"]="Lines"
+  ["4-bars-with-average"]="Bars with their average" ["5-percent-bars"]="Shares of each point"
+  ["6-pie"]="Pie of series 1" ["7-lines-with-markers"]="Lines with markers" ["8-markers"]="Markers"
+  ["9-deviation-bars"]="Deviation from the average")
+for name in "${!header_of[@]}"; do
+  svg=$work/pictures/$name.svg pdf=$work/pictures/$name.pdf header=${header_of[$name]}
+  grep -q '<svg' "$svg" && grep -q ">$header<" "$svg" || { echo "not an SVG of the chart: $svg"; exit 1; }
+  pdfinfo "$pdf" | grep -q -E '^Pages: +1$' || { echo "not a one-page PDF: $pdf"; exit 1; }
+  pdftotext "$pdf" - | grep -q -F "$header" || { echo "header missing from $pdf"; exit 1; }
+done
+echo "package built, installed and used: 9 charts saved as PNG, SVG and PDF; only the API exported"

@@ -9,6 +9,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 // The input box of one header text; the text changes only when the user confirms.
@@ -73,8 +75,10 @@ void TDraventoGraph::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift
     sizingCursor_->Release();
     emit OnMouseUp(button, shift, x, y);
     if (FLegendDragging) {
-        // A release left of the press widens the legend; neither width is bounded here.
-        const long long moved = static_cast<long long>(FMouseDownX) - x;
+        // A release left of the press widens the legend, as far as the plot keeps the width
+        // of 10 that ResizeGraph also leaves it: a narrower or negative plot is drawn mirrored.
+        long long moved = static_cast<long long>(FMouseDownX) - x;
+        moved = std::min(moved, std::max(0LL, FData.PlotWidth - 10LL));
         FLegendWidth = SaturatedInt(static_cast<long long>(FLegendWidth) + moved);
         FData.PlotWidth = SaturatedInt(static_cast<long long>(FData.PlotWidth) - moved);
         DrawGraph();

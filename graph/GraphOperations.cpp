@@ -3,6 +3,7 @@
 
 #include "DeferredCanvas.h"
 #include "DrawingSession.h"
+#include "GraphAccessibility.h"
 #include "GraphRenderers.h"
 #include "QtCanvas.h"
 #include "ScreenPicture.h"
@@ -156,6 +157,8 @@ void TDraventoGraph::DrawGraph()
     FSavedYZeroOffset = saved.YZeroOffset;
     FSavedYStep = saved.YStep;
     FSavedYLegendCount = saved.YLegendCount;
+    if (!FPrinting)
+        DescribeChart(*this, FData, FValues);
 }
 
 void TDraventoGraph::SetXAxisHeader(const QString& text)

@@ -6,7 +6,7 @@
 
 // The primitives on the active canvas with one reading of the scheme file. At its end the
 // canvas is released and, on screen, the new picture shown.
-class TDraventoGraph::DrawingSession {
+class DrawingSession {
 public:
     explicit DrawingSession(TDraventoGraph& graph);
     ~DrawingSession();

@@ -2,6 +2,7 @@
 // What assistive tools say of the chart: its name and a description of what it shows.
 
 #include "GraphData.h"
+#include "GraphValues.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 // The control's own mouse handling: header editing above and below the plot, the value box
 // inside it, and the legend-width drag on its right edge.
 #include "DraventoGraph.h"
+#include "DraventoGraphPrivate.h"
 #include "DrawingSession.h"
 #include "GraphRound.h"
 #include "HitTest.h"
@@ -40,71 +41,71 @@ void TDraventoGraph::mouseReleaseEvent(QMouseEvent* event)
 void TDraventoGraph::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     emit OnMouseDown(button, shift, x, y);
-    if (FMouseEdit) {
-        if (y < FData.PlotTop)
+    if (d_->FMouseEdit) {
+        if (y < d_->FData.PlotTop)
             EditHeader();
-        if (y > static_cast<long long>(FData.PlotTop) + FData.PlotHeight)
+        if (y > static_cast<long long>(d_->FData.PlotTop) + d_->FData.PlotHeight)
             EditXAxisHeader();
     }
-    if (!FMouseInfo)
+    if (!d_->FMouseInfo)
         return;
-    FLegendDragging = false;
-    FMouseDownX = x;
+    d_->FLegendDragging = false;
+    d_->FMouseDownX = x;
 
-    const GraphData& d = FData;
+    const GraphData& d = d_->FData;
     const long long plotRight = static_cast<long long>(d.PlotLeft) + d.PlotWidth;
     const bool inPlot = d.PlotTop < y && y < static_cast<long long>(d.PlotTop) + d.PlotHeight && d.PlotLeft < x &&
                         x < plotRight + 10;
     if (!inPlot)
         return;
     if (x > plotRight - 5) {
-        FLegendDragging = true;
-        sizingCursor_->Set();
+        d_->FLegendDragging = true;
+        d_->sizingCursor_->Set();
         return;
     }
     if (d.GraphType == GraphTypePie || d.GraphType == GraphTypeDeviationBars)
         return;
-    const ValueHit hit = HitTestValue(d, x, FInfoSeries);
-    FInfoPoint = hit.point;
-    FInfoSeries = hit.series;
-    ShowValueInfo(x, y, FInfoPoint, FInfoSeries);
+    const ValueHit hit = HitTestValue(d, x, d_->FInfoSeries);
+    d_->FInfoPoint = hit.point;
+    d_->FInfoSeries = hit.series;
+    ShowValueInfo(x, y, d_->FInfoPoint, d_->FInfoSeries);
 }
 
 void TDraventoGraph::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    sizingCursor_->Release();
+    d_->sizingCursor_->Release();
     emit OnMouseUp(button, shift, x, y);
-    if (FLegendDragging) {
+    if (d_->FLegendDragging) {
         // A release left of the press widens the legend, as far as the plot keeps the width
         // of 10 that ResizeGraph also leaves it: a narrower or negative plot is drawn mirrored.
-        long long moved = static_cast<long long>(FMouseDownX) - x;
-        moved = std::min(moved, std::max(0LL, FData.PlotWidth - 10LL));
-        FLegendWidth = SaturatedInt(static_cast<long long>(FLegendWidth) + moved);
-        FData.PlotWidth = SaturatedInt(static_cast<long long>(FData.PlotWidth) - moved);
+        long long moved = static_cast<long long>(d_->FMouseDownX) - x;
+        moved = std::min(moved, std::max(0LL, d_->FData.PlotWidth - 10LL));
+        d_->FLegendWidth = SaturatedInt(static_cast<long long>(d_->FLegendWidth) + moved);
+        d_->FData.PlotWidth = SaturatedInt(static_cast<long long>(d_->FData.PlotWidth) - moved);
         DrawGraph();
     }
-    if (FInfoShown) {
+    if (d_->FInfoShown) {
         DrawGraph();  // erases the value box
-        FInfoShown = false;
+        d_->FInfoShown = false;
     }
-    FLegendDragging = false;
+    d_->FLegendDragging = false;
 }
 
 void TDraventoGraph::EditHeader()
 {
-    EditGraphText(Dialogs(), FData.Header);
+    EditGraphText(Dialogs(), d_->FData.Header);
     DrawGraph();
 }
 
 void TDraventoGraph::EditXAxisHeader()
 {
-    EditGraphText(Dialogs(), FData.XAxisHeader);
+    EditGraphText(Dialogs(), d_->FData.XAxisHeader);
     DrawGraph();
 }
 
 void TDraventoGraph::ShowValueInfo(int x, int y, int point, int series)
 {
     DrawingSession session(*this);  // one reading of the scheme file for the whole box
-    DrawValueInfoBox(session.Draw(), FData, FValues, x, y, point, series);
-    FInfoShown = true;
+    DrawValueInfoBox(session.Draw(), d_->FData, d_->FValues, x, y, point, series);
+    d_->FInfoShown = true;
 }

@@ -1,5 +1,6 @@
 // The operations through which a program fills and shapes the graph.
 #include "DraventoGraph.h"
+#include "DraventoGraphPrivate.h"
 
 #include "DeferredCanvas.h"
 #include "DrawingSession.h"
@@ -54,23 +55,23 @@ private:
 
 void TDraventoGraph::ClearGraph()
 {
-    FHasNegative = false;
-    FData.Header = "";
-    FData.XAxisHeader = "";
-    FData.YAxisHeader = "";
-    FData.SeriesCount = 1;
-    FData.PointCount = 0;
+    d_->FHasNegative = false;
+    d_->FData.Header = "";
+    d_->FData.XAxisHeader = "";
+    d_->FData.YAxisHeader = "";
+    d_->FData.SeriesCount = 1;
+    d_->FData.PointCount = 0;
     // At least one step, the count AutoScale divides by: a negative count would draw no labels.
-    FData.YLegendCount = std::max(1, FDefaultYLegends);
-    FData.YZeroOffset = 0;
-    FData.YStep = 1.0;
+    d_->FData.YLegendCount = std::max(1, d_->FDefaultYLegends);
+    d_->FData.YZeroOffset = 0;
+    d_->FData.YStep = 1.0;
     const GraphText empty = "";
-    for (GraphText& legend : FData.SeriesLegends)
+    for (GraphText& legend : d_->FData.SeriesLegends)
         legend = empty;
-    for (double& average : FData.PointAverages)
+    for (double& average : d_->FData.PointAverages)
         average = 0.0;
-    FValues.Clear();
-    FData.PointLabels = PointNumberLabels();
+    d_->FValues.Clear();
+    d_->FData.PointLabels = PointNumberLabels();
 }
 
 void TDraventoGraph::SetValue(int series, int point, double value)
@@ -80,65 +81,65 @@ void TDraventoGraph::SetValue(int series, int point, double value)
     if (std::isinf(value))
         value = std::copysign(std::numeric_limits<double>::max(), value);
     if (value <= -1.0)
-        FHasNegative = true;
-    FValues.At(series, point) = value;
-    if (FAutoUpdateGraph)
+        d_->FHasNegative = true;
+    d_->FValues.At(series, point) = value;
+    if (d_->FAutoUpdateGraph)
         DrawGraph();
 }
 
 void TDraventoGraph::SetHeader(const QString& text)
 {
-    FData.Header = text;
-    if (FAutoUpdateGraph)
+    d_->FData.Header = text;
+    if (d_->FAutoUpdateGraph)
         DrawGraph();
 }
 
 void TDraventoGraph::AutoScale()
 {
-    AutoScaleData(FData, FValues, FDefaultGraphType, FDefaultYLegends, FHasNegative);
+    AutoScaleData(d_->FData, d_->FValues, d_->FDefaultGraphType, d_->FDefaultYLegends, d_->FHasNegative);
     ComputeAverages();
     DrawGraph();
 }
 
 void TDraventoGraph::ComputeAverages()
 {
-    ComputePointAverages(FData, FValues);
+    ComputePointAverages(d_->FData, d_->FValues);
 }
 
 void TDraventoGraph::ResizeGraph()
 {
-    if (FPrinting) {
+    if (d_->FPrinting) {
         // The owner was resized while a print runs (from a message box's event loop): the page
         // keeps its layout, and the picture is fitted once the print is over.
-        FResizeAfterPrint = true;
+        d_->FResizeAfterPrint = true;
         return;
     }
     // Whatever the renders kept for the old picture can no longer be seen.
-    pictureCalls_->Discard();
-    pictureCanvas_->Finish();
-    FBitmap = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    FBitmap.fill(Qt::white);
-    picture_ = FBitmap.copy();
-    screenPicture_->LogicalReplaced();
-    FData.PlotHeight = SaturatedInt(FBitmap.height() - 2LL * FData.PlotTop);
-    if (FShowLegend)
-        FData.PlotWidth = RoundToInt(FBitmap.width() - 1.5L * FData.PlotLeft - FLegendWidth);
+    d_->pictureCalls_->Discard();
+    d_->pictureCanvas_->Finish();
+    d_->FBitmap = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    d_->FBitmap.fill(Qt::white);
+    d_->picture_ = d_->FBitmap.copy();
+    d_->screenPicture_->LogicalReplaced();
+    d_->FData.PlotHeight = SaturatedInt(d_->FBitmap.height() - 2LL * d_->FData.PlotTop);
+    if (d_->FShowLegend)
+        d_->FData.PlotWidth = RoundToInt(d_->FBitmap.width() - 1.5L * d_->FData.PlotLeft - d_->FLegendWidth);
     else
-        FData.PlotWidth = RoundToInt(FBitmap.width() - 0.5L * FData.PlotLeft);
-    if (FData.PlotWidth < 10)
-        FData.PlotWidth = 10;
-    if (FData.PlotHeight < 10)
-        FData.PlotHeight = 10;
+        d_->FData.PlotWidth = RoundToInt(d_->FBitmap.width() - 0.5L * d_->FData.PlotLeft);
+    if (d_->FData.PlotWidth < 10)
+        d_->FData.PlotWidth = 10;
+    if (d_->FData.PlotHeight < 10)
+        d_->FData.PlotHeight = 10;
     update();
     DrawGraph();
 }
 
 void TDraventoGraph::DrawPresetLineGraph()
 {
-    FData.YZeroOffset = FSavedYZeroOffset;
-    FData.YStep = FSavedYStep;
-    FData.YLegendCount = FSavedYLegendCount;
-    FData.GraphType = GraphTypeLinesWithMarkers;
+    d_->FData.YZeroOffset = d_->FSavedYZeroOffset;
+    d_->FData.YStep = d_->FSavedYStep;
+    d_->FData.YLegendCount = d_->FSavedYLegendCount;
+    d_->FData.GraphType = GraphTypeLinesWithMarkers;
     DrawGraph();
 }
 
@@ -146,83 +147,89 @@ void TDraventoGraph::DrawGraph()
 {
     DrawingSession session(*this);
     RenderDialogs dialogs(Dialogs(), [this] {
-        if (FPrinting)
+        if (d_->FPrinting)
             return;
-        PictureChanged();
+        d_->PictureChanged();
         if (isVisible())
             repaint();
     });
-    RenderContext ctx{session.Draw(), FData, FValues, {FShowLegend, FLegendWidth, FHasNegative, FPrinting}, dialogs, {}, {}};
+    RenderContext ctx{session.Draw(),
+                      d_->FData,
+                      d_->FValues,
+                      {d_->FShowLegend, d_->FLegendWidth, d_->FHasNegative, d_->FPrinting},
+                      dialogs,
+                      {},
+                      {}};
     const SavedScale saved = RenderGraph(ctx);
-    FSavedYZeroOffset = saved.YZeroOffset;
-    FSavedYStep = saved.YStep;
-    FSavedYLegendCount = saved.YLegendCount;
-    if (!FPrinting)
-        DescribeChart(*this, FData, FValues);
+    d_->FSavedYZeroOffset = saved.YZeroOffset;
+    d_->FSavedYStep = saved.YStep;
+    d_->FSavedYLegendCount = saved.YLegendCount;
+    if (!d_->FPrinting)
+        DescribeChart(*this, d_->FData, d_->FValues);
 }
 
 void TDraventoGraph::SetXAxisHeader(const QString& text)
 {
-    FData.XAxisHeader = text;
+    d_->FData.XAxisHeader = text;
 }
 
 void TDraventoGraph::SetYAxisHeader(const QString& text)
 {
-    FData.YAxisHeader = text;
+    d_->FData.YAxisHeader = text;
 }
 
 void TDraventoGraph::SetSeriesLegend(int series, const QString& text)
 {
-    if (FData.SeriesLegends.InRange(series))
-        FData.SeriesLegends[series] = text;
+    if (d_->FData.SeriesLegends.InRange(series))
+        d_->FData.SeriesLegends[series] = text;
 }
 
 void TDraventoGraph::SetPointLabel(int point, const QString& text)
 {
-    if (FData.PointLabels.InRange(point))
-        FData.PointLabels[point] = text;
+    if (d_->FData.PointLabels.InRange(point))
+        d_->FData.PointLabels[point] = text;
 }
 
 void TDraventoGraph::SetPointCount(int count)
 {
     if (count >= 0 && count <= MaxGraphPoints)
-        FData.PointCount = count;
+        d_->FData.PointCount = count;
 }
 
 void TDraventoGraph::SetSeriesCount(int count)
 {
     if (count >= 0 && count <= MaxGraphSeries)
-        FData.SeriesCount = count;
+        d_->FData.SeriesCount = count;
 }
 
 void TDraventoGraph::SetYLegendCount(int count)
 {
     if (count >= 1 && count <= MaxYAxisLabels)
-        FData.YLegendCount = count;
+        d_->FData.YLegendCount = count;
 }
 
 void TDraventoGraph::SetGraphType(int type)
 {
-    FData.GraphType = type;
+    d_->FData.GraphType = type;
 }
 
 void TDraventoGraph::SetScale(double yStep, int yZeroOffset)
 {
     if (!std::isfinite(yStep) || yStep == 0.0)
         return;
-    FData.YStep = yStep;
-    FData.YZeroOffset = yZeroOffset;
+    d_->FData.YStep = yStep;
+    d_->FData.YZeroOffset = yZeroOffset;
 }
 
 void TDraventoGraph::SetPlotRect(int left, int top, int width, int height)
 {
-    FData.PlotLeft = left;
-    FData.PlotTop = top;
-    FData.PlotWidth = width;
-    FData.PlotHeight = height;
+    d_->FData.PlotLeft = left;
+    d_->FData.PlotTop = top;
+    d_->FData.PlotWidth = width;
+    d_->FData.PlotHeight = height;
 }
 
 void TDraventoGraph::SetMarkerSize(int size)
 {
-    FData.MarkerSize = size;
+    d_->FData.MarkerSize = size;
 }

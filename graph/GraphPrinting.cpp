@@ -3,6 +3,7 @@
 #include "GraphPrinting.h"
 
 #include "DraventoGraph.h"
+#include "DraventoGraphPrivate.h"
 #include "GraphRound.h"
 #include "QtCanvas.h"
 
@@ -56,18 +57,19 @@ PrintLayout ComputePrintLayout(int legendWidth, int plotWidth, int pageWidth, in
     return page;
 }
 
-void TDraventoGraph::PrintGraphOn(Canvas& page, QSize pageSize)
+void PrintGraphOn(TDraventoGraph& graph, Canvas& page, QSize pageSize)
 {
+    TDraventoGraphPrivate& d = TDraventoGraphPrivate::Of(graph);
     {
-        const ScreenLayoutKeeper keeper(*this);
+        const ScreenLayoutKeeper keeper(graph);
         ScreenLayoutKeeper::Apply(
-            *this, ComputePrintLayout(FLegendWidth, FData.PlotWidth, pageSize.width(), pageSize.height()));
+            graph, ComputePrintLayout(d.FLegendWidth, d.FData.PlotWidth, pageSize.width(), pageSize.height()));
         // Declared after the keeper, so FPrinting is false again before the screen layout returns.
-        const ActiveCanvasOverride printing(*this, page);
-        DrawGraph();
+        const ActiveCanvasOverride printing(graph, page);
+        graph.DrawGraph();
     }
-    if (std::exchange(FResizeAfterPrint, false))
-        ResizeGraph();
+    if (std::exchange(d.FResizeAfterPrint, false))
+        graph.ResizeGraph();
 }
 
 bool TDraventoGraph::PrintGraph(QPrinter& printer)
@@ -78,7 +80,7 @@ bool TDraventoGraph::PrintGraph(QPrinter& printer)
     try {
         QtCanvas canvas(&painter);
         // The page is the printable area that the painter draws on, in printer pixels.
-        PrintGraphOn(canvas, QSize(printer.width(), printer.height()));
+        PrintGraphOn(*this, canvas, QSize(printer.width(), printer.height()));
     } catch (...) {
         printer.abort();  // no half-drawn page reaches the printer
         throw;

@@ -2,7 +2,7 @@
 // The scale computations of the chart component: counts, y step, zero offset, y-axis labels
 // and point averages from the values, and the normalisation a render applies. Pure functions.
 
-#include "GraphData.h"
+#include "GraphValues.h"
 
 // Decimal text of an already whole value: digits with a leading minus sign when negative.
 QString WholeNumberText(long double whole);

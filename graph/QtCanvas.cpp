@@ -120,9 +120,10 @@ QPainter& QtCanvas::Painter()
 
 void QtCanvas::FindRasterBits()
 {
-    if (device_->devType() != QInternal::Image || !painter_->isActive())
+    // A cast rather than devType(): a call of that inline virtual would export Qt's copy of it.
+    auto* image = dynamic_cast<QImage*>(device_);
+    if (!image || !painter_->isActive())
         return;
-    auto* image = static_cast<QImage*>(device_);
     const bool plain32 = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
     if (!plain32 || !painter_->deviceTransform().isIdentity() || painter_->hasClipping() ||
         painter_->compositionMode() != QPainter::CompositionMode_SourceOver)

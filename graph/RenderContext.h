@@ -1,9 +1,9 @@
 #pragma once
 // Everything one render hands to the drawing of the frame and of the graph type.
 
-#include "GraphData.h"
 #include "GraphDialogs.h"
 #include "GraphPrimitives.h"
+#include "GraphValues.h"
 #include "RenderFrame.h"
 
 // The component's settings that a render reads besides the data record.

@@ -1,7 +1,7 @@
 #pragma once
 // The value box that a press in the plot shows.
 
-#include "GraphData.h"
+#include "GraphValues.h"
 #include "GraphPrimitives.h"
 
 // Draws the value box with its top-left corner at (x, y) in the canvas's current font: "No

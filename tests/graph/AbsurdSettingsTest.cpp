@@ -107,15 +107,15 @@ TEST_P(AbsurdSettings, EveryGraphTypeRendersOnScreenAndPageWithoutOverflowOrInfT
             EXPECT_FALSE(graph.Picture().isNull());
 
             RecordingCanvas page;
-            graph.PrintGraphOn(page, QSize(9921, 14031));
+            PrintGraphOn(graph, page, QSize(9921, 14031));
             EXPECT_EQ(QStringList(), BadTexts(page));
             RecordingCanvas screen;
-            graph.SetPictureCanvas(&screen);
+            SetPictureCanvas(graph, &screen);
             graph.DrawGraph();
             graph.ShowValueInfo(10, 10, 1, 0);
             graph.ShowValueInfo(10, 10, 2, 2);
             EXPECT_EQ(QStringList(), BadTexts(screen));
-            graph.SetPictureCanvas(nullptr);
+            SetPictureCanvas(graph, nullptr);
         }
     }
 }

@@ -85,7 +85,7 @@ namespace {
 
 QColor SlotColor(TDraventoGraph& graph, int slot)
 {
-    TDraventoGraph::DrawingSession session(graph);
+    DrawingSession session(graph);
     return session.Draw().SchemeColor(graph.ColorScheme(), slot);
 }
 
@@ -133,7 +133,7 @@ TEST(ColorScheme, TheFileIsReadOncePerDrawingAndChangesShowAtTheNext)
     RecordedGraph r;
     r.graph.SetSchemeFileName(file.Path());
     {
-        TDraventoGraph::DrawingSession session(r.graph);
+        DrawingSession session(r.graph);
         EXPECT_EQ(QColor(255, 255, 0), session.Draw().SchemeColor(1, 1));
         file.Write("[Scheme1]\r\n1=clPurple\r\n");
         EXPECT_EQ(QColor(255, 255, 0), session.Draw().SchemeColor(1, 1));

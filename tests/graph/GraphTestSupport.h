@@ -4,10 +4,13 @@
 // main window feeds it, and lookups of drawn texts and pixels.
 
 #include "DraventoGraph.h"
-#include "GraphDialogs.h"
+#include "DraventoGraphPrivate.h"
 #include "DrawingSession.h"
-#include "GraphRecordAccess.h"
+#include "GraphDialogs.h"
 #include "GraphPrimitives.h"
+#include "GraphPrinting.h"
+#include "GraphTestHooks.h"
+#include "GraphValues.h"
 #include "QtCanvas.h"
 #include "RecordingCanvas.h"
 
@@ -75,7 +78,7 @@ struct RecordedGraph {
     explicit RecordedGraph(int charWidth = 6, int textHeight = 12) : canvas(charWidth, textHeight)
     {
         graph.SetDialogs(&dialogs);
-        graph.SetPictureCanvas(&canvas);
+        SetPictureCanvas(graph, &canvas);
     }
 
     ScriptedGraphDialogs dialogs;

@@ -1,6 +1,8 @@
 #!/bin/bash
 # The chart as a package: configured on its own, installed into a temporary prefix, found by
 # the example program through find_package, which then renders every graph type to a PNG.
+# The installed libraries export their public API only, and the installed headers hold no test
+# hooks or test tools.
 # Usage: PackageTest.sh GRAPH_SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
@@ -23,11 +25,32 @@ cmake --install "$work/library" >/dev/null
 
 # Headers, package files and the library under its version and its ABI version.
 for f in include/DraventoGraph/DraventoGraph.h include/DraventoGraph/ShortString.h \
+         include/DraventoGraph/Export.h include/DraventoGraph/Version.h \
          lib/cmake/DraventoGraph/DraventoGraphConfig.cmake \
          lib/cmake/DraventoGraph/DraventoGraphConfigVersion.cmake \
          lib/libdraventograph.so.1.0.0 lib/libdraventograph.so.1 lib/libdraventotext.so.1; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
+
+# Every symbol a library exports must be public API: the members, virtual tables and type
+# information of the chart's three public classes, the text library's six functions, and the
+# linker's own markers.
+exported() {
+  nm -D --defined-only "$1" | awk '{print $3}' | grep -v -x -E '_edata|_end|__bss_start|_init|_fini' | c++filt
+}
+public_class='((non-virtual thunk to |vtable for |typeinfo for |typeinfo name for )?(TDraventoGraph|GraphDialogs|QtGraphDialogs)(::|$))'
+unexpected=$(exported "$prefix/lib/libdraventograph.so.1" | grep -v -E "^$public_class" || true)
+[ -z "$unexpected" ] || { echo "exported but not public API (draventograph):"; echo "$unexpected"; exit 1; }
+text_api='(FromWindows1252|ToWindows1252|IsWindows1252|DecimalSeparator|SetDecimalSeparator)\('
+unexpected=$(exported "$prefix/lib/libdraventotext.so.1" | grep -v -E "^$text_api" || true)
+[ -z "$unexpected" ] || { echo "exported but not public API (draventotext):"; echo "$unexpected"; exit 1; }
+exported "$prefix/lib/libdraventograph.so.1" | grep -q '^TDraventoGraph::AutoScale()$' ||
+  { echo "the public API is not exported"; exit 1; }
+# No test hook, test tool or private header reaches the installed headers.
+if grep -n -E 'SetPictureCanvas|WritableRecord|PrintGraphOn|RecordingCanvas|ActiveCanvasOverride|class Canvas\b|#include "(Canvas|DrawingSession|GraphValues|DraventoGraphPrivate)\.h"' \
+     "$prefix/include/DraventoGraph/"*.h; then
+  echo "test hooks or private parts in the installed headers"; exit 1
+fi
 
 cmake -S "$source_dir/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" "${launcher[@]}" >/dev/null

@@ -90,7 +90,7 @@ TEST(PrintLayout, PageValues)
 TEST_F(GraphPrinting, RendersThePageLayoutOnThePageCanvasOnly)
 {
     RecordingCanvas page;
-    graph.PrintGraphOn(page, QSize(4800, 6600));
+    PrintGraphOn(graph, page, QSize(4800, 6600));
 
     // The erased area 3 x 384 + 2722 + 1412 by 5 x 660 + 2722 carries all five page values.
     const std::vector<CanvasCall> boxes = page.CallsOf(QStringLiteral("Rectangle"));
@@ -113,7 +113,7 @@ TEST_F(GraphPrinting, RendersThePageLayoutOnThePageCanvasOnly)
 TEST_F(GraphPrinting, FailedRenderStillRestoresTheScreen)
 {
     FailingCanvas page;
-    EXPECT_THROW(graph.PrintGraphOn(page, QSize(4800, 6600)), std::runtime_error);
+    EXPECT_THROW(PrintGraphOn(graph, page, QSize(4800, 6600)), std::runtime_error);
     ExpectScreenBack();
 
     // Screen drawing goes on on the picture, in screen coordinates.
@@ -185,7 +185,7 @@ TEST_F(GraphPrinting, PdfPageHoldsTheCurve)
 TEST_F(GraphPrinting, ClipboardHoldsThePictureAsLastRenderedOnScreen)
 {
     RecordingCanvas page;
-    graph.PrintGraphOn(page, QSize(4800, 6600));  // a page render never reaches the picture
+    PrintGraphOn(graph, page, QSize(4800, 6600));  // a page render never reaches the picture
     graph.CopyGraphToClipboard();
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());

@@ -137,7 +137,7 @@ struct TwinGraphs {
             g->SetDialogs(&dialogs);
             g->resize(size);
         }
-        reference.SetPictureCanvas(&referenceCanvas);
+        SetPictureCanvas(reference, &referenceCanvas);
         Both([](TDraventoGraph& g) { g.ResizeGraph(); });
     }
     void Both(const std::function<void(TDraventoGraph&)>& operation)
@@ -265,12 +265,12 @@ TEST(SamePixels, PrinterPage)
         {
             QPainter painter(&fast);
             QtCanvas canvas(&painter);
-            graph.PrintGraphOn(canvas, page);
+            PrintGraphOn(graph, canvas, page);
         }
         {
             QPainter painter(&reference);
             ReferenceCanvas canvas(&painter);
-            graph.PrintGraphOn(canvas, page);
+            PrintGraphOn(graph, canvas, page);
         }
         EXPECT_TRUE(SameImage(fast, reference)) << "values " << int(values);
     }

@@ -75,7 +75,7 @@ TEST_F(UnsupportedGraphType, AResizeDuringThePrintedBoxFitsThePictureAfterThePri
         graph.resize(400, 250);
         graph.ResizeGraph();  // what the owner's resize handler does
     };
-    graph.PrintGraphOn(page, QSize(4000, 5000));
+    PrintGraphOn(graph, page, QSize(4000, 5000));
 
     // One erase of the page only: the resize did not render onto it.
     const auto rects = page.CallsOf(QStringLiteral("Rectangle"));

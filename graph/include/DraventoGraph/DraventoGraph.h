@@ -29,27 +29,25 @@
 // plot out for the page and renders through an ActiveCanvasOverride onto a QtCanvas on the
 // printer's painter; the picture stays.
 
-#include "Canvas.h"
+#include "Export.h"
 #include "GraphData.h"
 #include "GraphDialogs.h"
 #include "GraphTypes.h"
+#include "Version.h"
 
 #include <QColor>
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 
-class DeferredCanvas;
 class QPrinter;
-class QtCanvas;
-class ScreenPicture;
-class SizingCursor;
-struct GraphStyle;
+class TDraventoGraphPrivate;
 
 // The chart control. It owns its picture, its data record and its values.
-class TDraventoGraph : public QWidget {
+class DRAVENTOGRAPH_EXPORT TDraventoGraph : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int ColorScheme READ ColorScheme WRITE SetColorScheme)
     Q_PROPERTY(int DefaultGraphType READ DefaultGraphType WRITE SetDefaultGraphType)
@@ -75,45 +73,45 @@ public:
     explicit TDraventoGraph(QWidget* owner = nullptr);
     ~TDraventoGraph() override;
 
-    // Published properties: each reads and writes a plain field; setting one redraws nothing.
-    int ColorScheme() const { return FColorScheme; }
-    void SetColorScheme(int value) { FColorScheme = value; }
-    int DefaultGraphType() const { return FDefaultGraphType; }
-    void SetDefaultGraphType(int value) { FDefaultGraphType = value; }
-    int DefaultYLegends() const { return FDefaultYLegends; }
-    void SetDefaultYLegends(int value) { FDefaultYLegends = value; }
-    bool AutoUpdateGraph() const { return FAutoUpdateGraph; }
-    void SetAutoUpdateGraph(bool value) { FAutoUpdateGraph = value; }
-    bool MouseEdit() const { return FMouseEdit; }
-    void SetMouseEdit(bool value) { FMouseEdit = value; }
-    bool MouseInfo() const { return FMouseInfo; }
-    void SetMouseInfo(bool value) { FMouseInfo = value; }
-    bool ShowLegend() const { return FShowLegend; }
-    void SetShowLegend(bool value) { FShowLegend = value; }
-    int LegendWidth() const { return FLegendWidth; }
-    void SetLegendWidth(int value) { FLegendWidth = value; }
-    int ThickLineWidth() const { return FThickLineWidth; }
-    void SetThickLineWidth(int value) { FThickLineWidth = value; }
-    int AxisLineWidth() const { return FAxisLineWidth; }
-    void SetAxisLineWidth(int value) { FAxisLineWidth = value; }
-    int HeaderFontSize() const { return FHeaderFontSize; }
-    void SetHeaderFontSize(int value) { FHeaderFontSize = value; }
-    int LegendFontSize() const { return FLegendFontSize; }
-    void SetLegendFontSize(int value) { FLegendFontSize = value; }
-    int AxisFontSize() const { return FAxisFontSize; }
-    void SetAxisFontSize(int value) { FAxisFontSize = value; }
-    QColor HeaderFontColor() const { return FHeaderFontColor; }
-    void SetHeaderFontColor(const QColor& value) { FHeaderFontColor = value; }
-    QColor LegendFontColor() const { return FLegendFontColor; }
-    void SetLegendFontColor(const QColor& value) { FLegendFontColor = value; }
-    QColor AxisFontColor() const { return FAxisFontColor; }
-    void SetAxisFontColor(const QColor& value) { FAxisFontColor = value; }
+    // Published properties: each reads and writes a field of its own; setting one redraws nothing.
+    int ColorScheme() const;
+    void SetColorScheme(int value);
+    int DefaultGraphType() const;
+    void SetDefaultGraphType(int value);
+    int DefaultYLegends() const;
+    void SetDefaultYLegends(int value);
+    bool AutoUpdateGraph() const;
+    void SetAutoUpdateGraph(bool value);
+    bool MouseEdit() const;
+    void SetMouseEdit(bool value);
+    bool MouseInfo() const;
+    void SetMouseInfo(bool value);
+    bool ShowLegend() const;
+    void SetShowLegend(bool value);
+    int LegendWidth() const;
+    void SetLegendWidth(int value);
+    int ThickLineWidth() const;
+    void SetThickLineWidth(int value);
+    int AxisLineWidth() const;
+    void SetAxisLineWidth(int value);
+    int HeaderFontSize() const;
+    void SetHeaderFontSize(int value);
+    int LegendFontSize() const;
+    void SetLegendFontSize(int value);
+    int AxisFontSize() const;
+    void SetAxisFontSize(int value);
+    QColor HeaderFontColor() const;
+    void SetHeaderFontColor(const QColor& value);
+    QColor LegendFontColor() const;
+    void SetLegendFontColor(const QColor& value);
+    QColor AxisFontColor() const;
+    void SetAxisFontColor(const QColor& value);
 
     // Image settings: the picture scaled to the control when their sizes differ; pixels of the
     // colour of the picture's bottom-left pixel left unpainted.
-    bool Stretch() const { return stretch_; }
+    bool Stretch() const;
     void SetStretch(bool value);
-    bool Transparent() const { return transparent_; }
+    bool Transparent() const;
     void SetTransparent(bool value);
 
     // Operations.
@@ -165,21 +163,18 @@ public:
     // the picture; the next mouse release erases it.
     void ShowValueInfo(int x, int y, int point, int series);
     // True while a value box stands on the picture (FInfoShown).
-    bool ValueInfoShown() const { return FInfoShown; }
+    bool ValueInfoShown() const;
 
     // Printing and clipboard (GraphPrinting.cpp, GraphClipboard.cpp).
     // Prints the graph as one job of one page on `printer`, as the caller configured it.
     // False when the job could not be started. The screen layout and picture stay as they were.
     bool PrintGraph(QPrinter& printer);
-    // Renders the graph laid out for a page of `pageSize` printer pixels on `page`, with
-    // FPrinting true; afterwards the screen layout is back, even when the render throws.
-    void PrintGraphOn(Canvas& page, QSize pageSize);
     // Puts the picture, as the last screen render left it, on the clipboard as an image.
     void CopyGraphToClipboard();
 
-    // Access for callers and tests.
+    // Access for callers.
     // The data record, for reading; it changes only through the operations of the control.
-    const GraphData& Data() const { return FData; }
+    const GraphData& Data() const;
     // Value of series s at point p; 0 outside 1..100.
     double Value(int series, int point) const;
     // The picture the control shows, in the control's logical pixels, with everything drawn so far.
@@ -188,27 +183,21 @@ public:
     // or Picture() itself at ratio 1.
     const QImage& ShownPicture() const;
     // True while negative data is present (FHasNegative).
-    bool HasNegative() const { return FHasNegative; }
+    bool HasNegative() const;
     // True while a render goes to the printer (FPrinting).
-    bool Printing() const { return FPrinting; }
+    bool Printing() const;
     // The scale the last render found (FSavedYZeroOffset, FSavedYStep, FSavedYLegendCount).
-    SavedScale LastRenderScale() const { return {FSavedYZeroOffset, FSavedYStep, FSavedYLegendCount}; }
+    SavedScale LastRenderScale() const;
 
     // The dialogs the control opens; null restores the control's own Qt dialogs. Not owned.
     void SetDialogs(GraphDialogs* dialogs);
-    GraphDialogs& Dialogs() const { return dialogs_ ? *dialogs_ : *ownDialogs_; }
+    GraphDialogs& Dialogs() const;
     // Name of the colour-scheme file: a bare name lies in the program's folder, a full path is
     // used as it is. The exact name is found first, else the name in any case.
-    void SetSchemeFileName(const QString& name) { FSchemeFileName = name; }
-    QString SchemeFileName() const { return FSchemeFileName; }
+    void SetSchemeFileName(const QString& name);
+    QString SchemeFileName() const;
     // The path the scheme file is read from.
     QString SchemeFilePath() const;
-    // Draws on `canvas` in place of the picture (tests); null restores the picture. Not owned.
-    void SetPictureCanvas(Canvas* canvas) { canvasOverride_ = canvas; }
-
-    // One top-level drawing operation (a render, a value box): the primitives on the active
-    // canvas with one reading of the scheme file (DrawingSession.h).
-    class DrawingSession;
 
 signals:
     // The control's own mouse events, fired first by a press and right after the cursor is
@@ -225,92 +214,9 @@ protected:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
-    // The canvas every primitive draws on: the printer's while FPrinting, else the picture's.
-    Canvas& ActiveCanvas();
-    // The settings of the primitives, from the properties and the font names.
-    GraphStyle CurrentStyle() const;
-
 private:
-    friend class ActiveCanvasOverride;
-    // The record for writing, for the library's own tests of the rendering (GraphRecordAccess.h).
-    friend GraphData& WritableRecord(TDraventoGraph& graph);
-
-    // The picture, created at the control's size when something draws before ResizeGraph.
-    QImage& EnsurePicture();
-    // Draws on the picture what the renders since the last look have kept for it.
-    void DrawPendingPicture() const;
-    void PictureChanged();
-    // Brings the screen's picture to the window's ratio; a render follows, after the event
-    // being handled, when only a render can make it sharp.
-    void FollowScreenRatio();
-
-    // Published property fields.
-    int FColorScheme = 1;
-    int FDefaultGraphType = GraphTypeBars;
-    int FDefaultYLegends = 20;
-    bool FAutoUpdateGraph = false;
-    bool FMouseEdit = true;
-    bool FMouseInfo = true;
-    bool FShowLegend = true;
-    int FLegendWidth = 150;
-    int FThickLineWidth = 3;
-    int FAxisLineWidth = 3;
-    int FHeaderFontSize = 16;
-    int FLegendFontSize = 7;
-    int FAxisFontSize = 9;
-    QColor FHeaderFontColor;
-    QColor FLegendFontColor;
-    QColor FAxisFontColor;
-
-    // Private fields of the control.
-    QImage FBitmap;  // sized to the control by ResizeGraph; the picture is a copy of it
-    GraphData FData;
-    GraphValues FValues;
-    bool FPrinting = false;
-    bool FLegendDragging = false;
-    bool FInfoShown = false;
-    bool FHasNegative = false;
-    bool FResizeAfterPrint = false;  // ResizeGraph was called while printing
-    QString FSchemeFileName;
-    GraphText FHeaderFontName;
-    GraphText FLegendFontName;
-    GraphText FAxisFontName;
-    std::int32_t FSavedYZeroOffset = 0;
-    double FSavedYStep = 1.0;
-    std::int32_t FMouseDownX = 0;
-    std::int32_t FInfoPoint = 0;
-    std::int32_t FInfoSeries = 0;
-    std::int32_t FSavedYLegendCount = 10;
-
-    // The picture shown, its canvas, the canvas the renders draw on (which keeps their calls
-    // until somebody looks at the picture), and the platform side of the control.
-    QImage picture_;
-    std::unique_ptr<QtCanvas> pictureCanvas_;
-    std::unique_ptr<DeferredCanvas> pictureCalls_;
-    Canvas* canvasOverride_ = nullptr;
-    Canvas* printerCanvas_ = nullptr;
-    std::unique_ptr<GraphDialogs> ownDialogs_;
-    GraphDialogs* dialogs_ = nullptr;
-    bool stretch_ = false;
-    bool transparent_ = false;
-    QImage transparentPicture_;  // the picture with its background colour made transparent
-    bool transparentPictureValid_ = false;
-    std::unique_ptr<SizingCursor> sizingCursor_;  // shown during a legend drag
-    std::unique_ptr<ScreenPicture> screenPicture_;  // the picture at the screen's ratio
-    bool screenRenderPending_ = false;
-};
-
-// For its lifetime, renders of `graph` go to `printerCanvas` with FPrinting true; at its end
-// (also when an exception leaves the scope) the picture is the active canvas again.
-class ActiveCanvasOverride {
-public:
-    ActiveCanvasOverride(TDraventoGraph& graph, Canvas& printerCanvas);
-    ~ActiveCanvasOverride();
-    ActiveCanvasOverride(const ActiveCanvasOverride&) = delete;
-    ActiveCanvasOverride& operator=(const ActiveCanvasOverride&) = delete;
-
-private:
-    TDraventoGraph& graph_;
-    bool oldPrinting_;
-    Canvas* oldCanvas_;
+    // Every field of the control, and the functions that only the library calls, lie in the
+    // private-data class, so that a 1.x release can add state without changing this class.
+    friend class TDraventoGraphPrivate;
+    std::unique_ptr<TDraventoGraphPrivate> d_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The chart component's data: the fixed-size record GraphData and the value array
-// GraphValues. Indices of points, series and labels count from 1, as callers use them.
+// The chart component's data record GraphData, which callers read through TDraventoGraph::Data().
+// Indices of points, series and labels count from 1, as callers use them. The record is a
+// plain value of fixed layout, part of the ABI of version 1.
 
 #include "GraphTypes.h"
 #include "ShortString.h"
@@ -8,8 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 // The texts of the graph record and the control's font names.
 using GraphText = ShortString<70>;
@@ -70,34 +69,6 @@ struct GraphData {
     std::int32_t PlotWidth = 360;
     std::int32_t PlotHeight = 250;
     std::int32_t MarkerSize = 3;
-};
-
-// The 100 x 100 values, stored series by series: series s, point p at (s - 1) * 100 + (p - 1).
-class GraphValues {
-public:
-    GraphValues() : values_(MaxGraphSeries * MaxGraphPoints, 0.0) {}
-
-    // Value of series s at point p, both 1..100; outside them 0, and a write is lost.
-    double& At(int s, int p)
-    {
-        if (InRange(s, p))
-            return values_[Index(s, p)];
-        spare_ = 0.0;
-        return spare_;
-    }
-    double At(int s, int p) const { return InRange(s, p) ? values_[Index(s, p)] : 0.0; }
-    // True when s and p both lie in 1..100.
-    static bool InRange(int s, int p)
-    {
-        return s >= 1 && s <= MaxGraphSeries && p >= 1 && p <= MaxGraphPoints;
-    }
-    // Sets all 10 000 values to 0.
-    void Clear() { std::memset(values_.data(), 0, values_.size() * sizeof(double)); }  // all bits 0 is 0.0
-
-private:
-    static std::size_t Index(int s, int p) { return static_cast<std::size_t>((s - 1) * MaxGraphPoints + (p - 1)); }
-    std::vector<double> values_;
-    double spare_ = 0.0;
 };
 
 // Scale that a render found before its type-specific override; DrawPresetLineGraph restores it.

@@ -3,11 +3,13 @@
 // header editing and the message box of an unsupported graph type. Programs and
 // tests hand in their own implementation; QtGraphDialogs shows real Qt dialogs.
 
+#include "Export.h"
+
 #include <QString>
 
 class QWidget;
 
-class GraphDialogs {
+class DRAVENTOGRAPH_EXPORT GraphDialogs {
 public:
     virtual ~GraphDialogs() = default;
     // Modal input box with caption, prompt and an edit holding `value`.
@@ -18,7 +20,7 @@ public:
 };
 
 // Real Qt dialogs, parented to `parent` (may be null).
-class QtGraphDialogs : public GraphDialogs {
+class DRAVENTOGRAPH_EXPORT QtGraphDialogs : public GraphDialogs {
 public:
     explicit QtGraphDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;

@@ -14,9 +14,23 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 const QColor kNavy(0, 0, 128);
+
+// True for a colour on which white reads better than black: its relative luminance (sRGB
+// channels made linear, weighted as the eye sees them) below the point where the two contrasts
+// are equal.
+bool DarkGround(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    const double luminance =
+        0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    return luminance < 0.179;
+}
 
 } // namespace
 
@@ -365,6 +379,10 @@ void TDraventoGraph::paintEvent(QPaintEvent*)
         shown = &d->transparentPicture_;
     }
     QPainter painter(this);
+    // The chart's colours are made for a light ground: on a dark window what it lets through
+    // lies on a white panel of its own, as on a light theme.
+    if (d->transparent_ && DarkGround(palette().color(QPalette::Window)))
+        painter.fillRect(rect(), Qt::white);
     if (d->stretch_ && d->picture_.size() != size())
         painter.drawImage(rect(), *shown);
     else

@@ -94,8 +94,10 @@ void TDraventoGraph::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift
     d_->sizingCursor_->Release();
     emit OnMouseUp(button, shift, x, y);
     if (d_->FLegendDragging) {
-        // A release left of the press widens the legend; neither width is bounded here.
-        const long long moved = static_cast<long long>(d_->FMouseDownX) - x;
+        // A release left of the press widens the legend, as far as the plot keeps the width
+        // of 10 that ResizeGraph also leaves it: a narrower or negative plot is drawn mirrored.
+        long long moved = static_cast<long long>(d_->FMouseDownX) - x;
+        moved = std::min(moved, std::max(0LL, d_->FData.PlotWidth - 10LL));
         d_->FLegendWidth = SaturatedInt(static_cast<long long>(d_->FLegendWidth) + moved);
         d_->FData.PlotWidth = SaturatedInt(static_cast<long long>(d_->FData.PlotWidth) - moved);
         DrawGraph();

@@ -4,6 +4,7 @@
 
 #include "DeferredCanvas.h"
 #include "DrawingSession.h"
+#include "GraphAccessibility.h"
 #include "GraphRenderers.h"
 #include "QtCanvas.h"
 #include "ScreenPicture.h"
@@ -167,6 +168,8 @@ void TDraventoGraph::DrawGraph()
     d_->FSavedYZeroOffset = saved.YZeroOffset;
     d_->FSavedYStep = saved.YStep;
     d_->FSavedYLegendCount = saved.YLegendCount;
+    if (!d_->FPrinting)
+        DescribeChart(*this, d_->FData, d_->FValues);
 }
 
 void TDraventoGraph::SetXAxisHeader(const QString& text)

@@ -45,6 +45,13 @@ QLineF HighDensityLine(QPoint from, QPoint to, int penWidth)
     return line;
 }
 
+// A ratio with a fraction (1.25, 1.5): the same logical length covers more or fewer device
+// pixels depending on where it starts.
+bool FractionalRatio(qreal ratio)
+{
+    return ratio != std::floor(ratio);
+}
+
 } // namespace
 
 QtCanvas::QtCanvas(QPaintDevice* device) : device_(device)
@@ -53,7 +60,8 @@ QtCanvas::QtCanvas(QPaintDevice* device) : device_(device)
 }
 
 QtCanvas::QtCanvas(QPainter* painter)
-    : device_(painter->device()), painter_(painter), highDensity_(device_->devicePixelRatio() > 1.0)
+    : device_(painter->device()), painter_(painter), highDensity_(device_->devicePixelRatioF() > 1.0),
+      ratio_(device_->devicePixelRatioF())
 {
     SubstituteArial();
 }
@@ -109,7 +117,8 @@ QPainter& QtCanvas::Painter()
     if (!painter_) {
         ownPainter_ = std::make_unique<QPainter>(device_);
         painter_ = ownPainter_.get();
-        highDensity_ = device_->devicePixelRatio() > 1.0;
+        highDensity_ = device_->devicePixelRatioF() > 1.0;
+        ratio_ = device_->devicePixelRatioF();
         painterPenValid_ = false;
         painterBrushDirty_ = painterFontDirty_ = true;
     }
@@ -142,6 +151,9 @@ QtCanvas::FontEntry& QtCanvas::FontFor(const QString& name, int pointSize)
     QFont font(name);
     font.setPixelSize(FontPixelSize(pointSize, device_->logicalDpiY()));
     font.setStyleStrategy(QFont::NoAntialias);
+    // Glyphs hinted as the desktop's usual setting hints them, also where a scaled screen would
+    // turn hinting off for the whole program: the logical picture is the same at every density.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return fonts_.emplace_back(FontEntry{name, pointSize, font, QFontMetrics(font, device_), {}, {}});
 }
 
@@ -179,6 +191,13 @@ void QtCanvas::ApplyLinePen()
         pen.setCosmetic(false);
         pen.setJoinStyle(Qt::MiterJoin);
     }
+    if (highDensity_ && FractionalRatio(ratio_)) {
+        // A whole number of device pixels, so that every line of one width has one width.
+        const qreal devicePixels = std::max<qreal>(1.0, std::round(width * ratio_));
+        pen.setWidthF(devicePixels / ratio_);
+        if (state_.penStyle == PenStyle::Dot)
+            pen.setDashPattern({3.0 / pen.widthF(), 3.0 / pen.widthF()});
+    }
     if (state_.penStyle == PenStyle::Dot) {
         p.setBackgroundMode(Qt::OpaqueMode);
         p.setBackground(state_.brushColor);
@@ -207,14 +226,25 @@ bool QtCanvas::Stamp(const RasterStamp& stamp, QPoint anchor, const QColor& pen,
     return true;
 }
 
+QPointF QtCanvas::DeviceSnap(QPoint anchor) const
+{
+    if (!highDensity_ || !FractionalRatio(ratio_))
+        return {};
+    const auto snap = [this](int v) { return (std::round(v * ratio_) - v * ratio_) / ratio_; };
+    return QPointF(snap(anchor.x()), snap(anchor.y()));
+}
+
 template <class Draw>
-void QtCanvas::FillAndOutline(Draw&& draw)
+void QtCanvas::FillAndOutline(QPoint anchor, Draw&& draw)
 {
     ApplyShapePenAndBrush();
     if (!highDensity_) {
         draw();
         return;
     }
+    // The shape starts on a whole device pixel, so that equal shapes get equal pixels.
+    const QPointF snap = DeviceSnap(anchor);
+    painter_->translate(snap);
     // The fill covers its coordinates as at ratio 1; the outline moves by half a pixel.
     const QPen pen = painter_->pen();
     painter_->setPen(Qt::NoPen);
@@ -225,6 +255,7 @@ void QtCanvas::FillAndOutline(Draw&& draw)
     draw();
     painter_->translate(-kOutlineShift);
     painter_->setBrush(state_.brushColor);
+    painter_->translate(-snap);
 }
 
 void QtCanvas::LineTo(int x, int y)
@@ -240,9 +271,10 @@ void QtCanvas::LineTo(int x, int y)
               state_.brushColor))
         return;
     ApplyLinePen();
-    if (highDensity_)
-        painter_->drawLine(HighDensityLine(from, QPoint(x, y), state_.penWidth));
-    else
+    if (highDensity_) {
+        const QPointF snap = DeviceSnap(from);
+        painter_->drawLine(HighDensityLine(from, QPoint(x, y), state_.penWidth).translated(snap));
+    } else
         painter_->drawLine(from, QPoint(x, y));
 }
 
@@ -313,12 +345,23 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (state_.penWidth <= 1 && state_.penStyle == PenStyle::Solid) {
         // The common case, exact to the pixel: a frame in the pen colour around the brush.
         QPainter& p = Painter();
+        if (highDensity_ && FractionalRatio(ratio_)) {
+            // Edges on whole device pixels, the frame as many of them as a line of width 1.
+            const auto whole = [this](int logical) { return std::round(logical * ratio_) / ratio_; };
+            const QRectF outer(QPointF(box.topLeft()) + DeviceSnap(box.topLeft()),
+                               QSizeF(whole(box.width()), whole(box.height())));
+            p.fillRect(outer, state_.penColor);
+            const qreal frame = whole(1);
+            if (box.width() > 2 && box.height() > 2)
+                p.fillRect(outer.adjusted(frame, frame, -frame, -frame), state_.brushColor);
+            return;
+        }
         p.fillRect(box, state_.penColor);
         if (box.width() > 2 && box.height() > 2)
             p.fillRect(box.adjusted(1, 1, -1, -1), state_.brushColor);
         return;
     }
-    FillAndOutline([&] { painter_->drawRect(box.adjusted(0, 0, -1, -1)); });
+    FillAndOutline(box.topLeft(), [&] { painter_->drawRect(box.adjusted(0, 0, -1, -1)); });
 }
 
 void QtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -336,7 +379,7 @@ void QtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
     // Distinct radials closer than QPainter's 1/16 degree still give a sliver, not the ellipse.
     const int span16 = std::max(1, static_cast<int>(std::lround(span * 16.0)));
     const int start16 = static_cast<int>(std::lround(start * 16.0));
-    FillAndOutline([&] {
+    FillAndOutline(box.topLeft(), [&] {
         if (span16 >= 360 * 16)
             painter_->drawEllipse(box.adjusted(0, 0, -1, -1));
         else
@@ -354,7 +397,7 @@ void QtCanvas::Polygon(std::span<const QPoint> points)
         Opaque(state_.brushColor) &&
         Stamp(stamps_.Polygon(points), points[0], state_.penColor, state_.brushColor))
         return;
-    FillAndOutline([&] { painter_->drawPolygon(points.data(), static_cast<int>(points.size())); });
+    FillAndOutline(points[0], [&] { painter_->drawPolygon(points.data(), static_cast<int>(points.size())); });
 }
 
 void QtCanvas::Finish()

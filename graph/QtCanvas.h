@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QPointF>
 
 #include <cstdint>
 #include <deque>
@@ -71,9 +72,13 @@ private:
     void FindRasterBits();
     bool Stamp(const RasterStamp& stamp, QPoint anchor, const QColor& pen, const QColor& brush);
     bool StampText(int x, int y, const QString& text, int width);
-    // Draws a shape filled and outlined by `draw`, with the outline placed as at ratio 1.
+    // Draws a shape filled and outlined by `draw`, with the outline placed as at ratio 1 and,
+    // at a ratio with a fraction, `anchor` moved onto a whole device pixel.
     template <class Draw>
-    void FillAndOutline(Draw&& draw);
+    void FillAndOutline(QPoint anchor, Draw&& draw);
+    // The move, under half a logical pixel, that puts `anchor` on a whole device pixel at a
+    // ratio with a fraction; none at a whole ratio.
+    QPointF DeviceSnap(QPoint anchor) const;
 
     QPaintDevice* device_;
     QPainter* painter_ = nullptr;
@@ -110,4 +115,5 @@ private:
     qsizetype stride_ = 0;
     QRect bitsRect_;
     bool highDensity_ = false;  // the painter's device has a device pixel ratio above 1
+    qreal ratio_ = 1.0;         // the painter's device pixel ratio
 };

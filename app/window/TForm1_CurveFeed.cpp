@@ -33,6 +33,10 @@ void TForm1::DessinerGraphique()
         DraventoGraph1->SetValue(kWeightSeries, point, TextToNumber(aledPesee[point - 1]->text()));
     for (int point = 1; point <= kHistoryRows; ++point)
         DraventoGraph1->SetValue(kMaximumSeries, point, maximum);
+    // Hidden on the picture, the legends name the lines in the chart's spoken description.
+    DraventoGraph1->SetSeriesLegend(kMinimumSeries, QStringLiteral("Poids minimal"));
+    DraventoGraph1->SetSeriesLegend(kWeightSeries, QStringLiteral("Poids"));
+    DraventoGraph1->SetSeriesLegend(kMaximumSeries, QStringLiteral("Poids maximal"));
     DraventoGraph1->SetHeader(edNom->text());
     DraventoGraph1->SetShowLegend(false);
     DraventoGraph1->AutoScale();

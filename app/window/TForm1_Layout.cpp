@@ -214,6 +214,8 @@ void TForm1::BuildLayout()
     DraventoGraph1->SetHeaderFontSize(10);
     DraventoGraph1->SetAxisFontSize(6);
     DraventoGraph1->SetDialogs(environment_.dialogs);
+    // Named as its tab; the chart describes the curve itself after each drawing.
+    DraventoGraph1->setAccessibleName(QStringLiteral("Courbe du poids"));
 
     // Never shown: the user's name and the report's way to the clipboard.
     edNom = new QLineEdit(client);

@@ -178,6 +178,53 @@ TEST_F(GraphMouse, DragOnTheRightEdgeMovesTheBorderBetweenPlotAndLegend)
     }
 }
 
+// A drag on the drawn weight curve: the plot keeps at least the width of 10 that ResizeGraph
+// gives it, and the picture is the one of a chart laid out with the widths the drag left.
+TEST(GraphLegendDrag, StopsWherePlotWidthWouldFallBelowTen)
+{
+    const struct {
+        const char* name;
+        int releaseLeftOfPress;
+        int plotWidth;
+    } rows[] = {
+        {"to a plot of 11", 0, 11},
+        {"to a plot of exactly 10", 1, 10},
+        {"one pixel further", 2, 10},
+        {"far beyond the left border", 2000, 10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TDraventoGraph graph;
+        DrawWeightCurve(graph);
+        graph.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+        const GraphData& d = graph.Data();
+        const int plotRight = d.PlotLeft + d.PlotWidth;
+        const int press = plotRight + 5;
+        const int startWidth = d.PlotWidth;
+        const int startLegend = graph.LegendWidth();
+        // The row's release offset counts from where the plot is 11 wide.
+        const int release = press - (startWidth - 11) - row.releaseLeftOfPress;
+        QTest::mousePress(&graph, Qt::LeftButton, {}, QPoint(press, d.PlotTop + 20));
+        QTest::mouseRelease(&graph, Qt::LeftButton, {}, QPoint(release, d.PlotTop + 20));
+        EXPECT_EQ(row.plotWidth, d.PlotWidth);
+        EXPECT_EQ(startLegend + startWidth - row.plotWidth, graph.LegendWidth());
+
+        TDraventoGraph laidOut;
+        DrawWeightCurve(laidOut);
+        laidOut.SetLegendWidth(graph.LegendWidth());
+        laidOut.SetPlotRect(d.PlotLeft, d.PlotTop, row.plotWidth, d.PlotHeight);
+        laidOut.DrawGraph();
+        EXPECT_TRUE(graph.Picture() == laidOut.Picture());
+        // The header stays above the plot.
+        int headerInk = 0;
+        for (int y = 0; y < d.PlotTop - 5; ++y)
+            for (int x = 0; x < graph.Picture().width(); ++x)
+                headerInk += graph.Picture().pixelColor(x, y) == kNavy;
+        EXPECT_GT(headerInk, 20);
+    }
+}
+
 TEST_F(GraphMouse, TypeSevenBoxListsAllSeriesOfThePoint)
 {
     const int x = PointX(3) + 5;

@@ -70,29 +70,44 @@ TEST(Picture, StretchScalesThePictureToTheControl)
     EXPECT_EQ(0, mismatches);
 }
 
-TEST(Picture, TransparentLeavesTheBackgroundColourUnpainted)
+// Transparent, the control lets the window show where the picture has its background colour;
+// on a dark window it shows a white panel there, so that its navy texts, black axes and blue
+// curve keep the contrast they have on a light theme.
+TEST(Picture, TransparentLeavesTheBackgroundColourUnpaintedOnALightPanel)
 {
-    const QColor behind(10, 200, 30);
-    TDraventoGraph graph;
-    QPalette palette = graph.palette();
-    palette.setColor(QPalette::Window, behind);
-    graph.setPalette(palette);
-    graph.setAutoFillBackground(true);
-    graph.resize(200, 150);
-    graph.ResizeGraph();
-    graph.SetTransparent(true);
-    const QImage shown = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& picture = graph.Picture();
-    const QRgb key = picture.pixel(0, picture.height() - 1);
-    ASSERT_EQ(qRgb(255, 255, 255), key);
-    int wrong = 0;
-    int drawn = 0;
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x) {
-            const QRgb expected = picture.pixel(x, y) == key ? behind.rgb() : picture.pixel(x, y);
-            wrong += shown.pixel(x, y) != expected;
-            drawn += picture.pixel(x, y) != key;
-        }
-    EXPECT_EQ(0, wrong);
-    EXPECT_GT(drawn, 100);
+    const struct {
+        const char* name;
+        QColor window;
+        QColor shownBehind;
+    } rows[] = {
+        {"light grey window", QColor(239, 239, 239), QColor(239, 239, 239)},
+        {"bright green window", QColor(10, 200, 30), QColor(10, 200, 30)},
+        {"dark theme's window", QColor(53, 53, 53), Qt::white},
+        {"black window", Qt::black, Qt::white},
+        {"dark blue window", QColor(20, 30, 90), Qt::white},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TDraventoGraph graph;
+        QPalette palette = graph.palette();
+        palette.setColor(QPalette::Window, row.window);
+        graph.setPalette(palette);
+        graph.setAutoFillBackground(true);
+        DrawWeightCurve(graph);
+        graph.SetTransparent(true);
+        const QImage shown = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& picture = graph.Picture();
+        const QRgb key = picture.pixel(0, picture.height() - 1);
+        ASSERT_EQ(qRgb(255, 255, 255), key);
+        int wrong = 0;
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb expected = picture.pixel(x, y) == key ? row.shownBehind.rgb() : picture.pixel(x, y);
+                wrong += shown.pixel(x, y) != expected;
+                drawn += picture.pixel(x, y) != key;
+            }
+        EXPECT_EQ(0, wrong);
+        EXPECT_GT(drawn, 100);
+    }
 }

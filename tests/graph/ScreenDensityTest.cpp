@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -138,6 +139,72 @@ TEST(ScreenDensity, ValueBoxAppearsWhereTheMouseIsOnBothPictures)
     EXPECT_GT(followed, changed * 3 / 4) << "the box is drawn at the same place on the screen's picture";
     EXPECT_LT(changedElsewhere, changed / 10);
     QTest::mouseRelease(&graph, Qt::LeftButton, {}, inPlot);
+}
+
+// The ink of `image` (anything not white) cut to its bounding box: the shape without its place.
+QImage InkShape(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+    return image.copy(box);
+}
+
+// At a ratio with a fraction the same shape drawn at different places gets the same device
+// pixels: a line of width 1 is everywhere equally thick, every marker has one shape.
+TEST(ScreenDensity, EqualShapesGetEqualPixelsAtFractionalRatios)
+{
+    const struct {
+        const char* name;
+        std::function<void(Canvas&, QPoint)> draw;
+    } cases[] = {
+        {"dotted grid line",
+         [](Canvas& c, QPoint at) {
+             c.SetPenStyle(PenStyle::Dot);
+             c.MoveTo(at.x(), at.y());
+             c.LineTo(at.x() + 30, at.y());
+         }},
+        {"vertical line",
+         [](Canvas& c, QPoint at) {
+             c.MoveTo(at.x(), at.y());
+             c.LineTo(at.x(), at.y() + 20);
+         }},
+        {"thick curve segment",
+         [](Canvas& c, QPoint at) {
+             c.SetPenWidth(3);
+             c.MoveTo(at.x(), at.y());
+             c.LineTo(at.x() + 12, at.y() + 5);
+         }},
+        {"diamond marker",
+         [](Canvas& c, QPoint at) {
+             const QPoint corners[] = {at + QPoint(0, -3), at + QPoint(3, 0), at + QPoint(0, 3), at + QPoint(-3, 0)};
+             c.Polygon(corners);
+         }},
+        {"framed box", [](Canvas& c, QPoint at) { c.Rectangle(at.x(), at.y(), at.x() + 9, at.y() + 7); }},
+    };
+    for (const qreal ratio : {1.25, 1.5}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(ratio));
+            QImage first;
+            for (int shift = 0; shift < 4; ++shift) {
+                QImage image = WhiteImage(static_cast<int>(60 * ratio), static_cast<int>(50 * ratio));
+                image.setDevicePixelRatio(ratio);
+                {
+                    QtCanvas canvas(&image);
+                    canvas.SetPenColor(Qt::black);
+                    canvas.SetBrushColor(Qt::red);
+                    row.draw(canvas, QPoint(10 + shift, 10 + shift));
+                }
+                const QImage shape = InkShape(image);
+                if (shift == 0)
+                    first = shape;
+                else
+                    EXPECT_TRUE(shape == first) << "moved by " << shift << " logical pixels";
+            }
+        }
+    }
 }
 
 // Each primitive drawn at ratio 2 covers, with its 2 x 2 device pixels, exactly the pixels

@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QLineEdit>
@@ -24,6 +26,8 @@ const QString kCaptionWithName = QStringLiteral("Kelmora 1.0 - Suivi du poids de
 const QString kNamePromptCaption = QStringLiteral("Suivi du poids de...");
 const QString kNamePrompt = QStringLiteral("Entrez votre nom :");
 constexpr int kNameMaxLength = 255;
+const QString kQuitUnsavedQuestion =
+    QStringLiteral("L'enregistrement dans %1 a échoué. Quitter sans enregistrer ?");
 
 } // namespace
 
@@ -128,12 +132,25 @@ void TForm1::closeEvent(QCloseEvent* event)
 bool TForm1::FormCloseQuery()
 {
     bool saved = false;
-    Guarded([this, &saved] {
+    bool failedBefore = closeSaveFailed_;
+    try {
         SauveOptions();
         saved = true;
-    });
+    } catch (const KelmoraError& error) {
+        // The first failure is shown as any error; from the second on, the user may leave
+        // without saving.
+        if (!failedBefore)
+            environment_.dialogs->Error(error.message());
+        closeSaveFailed_ = true;
+    }
     // A file that cannot be read is not saved over: the program may quit without writing.
-    return saved || settingsUnreadable_;
+    if (saved || settingsUnreadable_)
+        return true;
+    if (!failedBefore)
+        return false;
+    return environment_.dialogs->Question(
+        kApplicationTitle,
+        kQuitUnsavedQuestion.arg(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath())));
 }
 
 void TForm1::ShowTabQuietly(QWidget* tab)

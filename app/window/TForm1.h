@@ -70,8 +70,9 @@ public:
     ~TForm1() override;
 
     // The patient settings file: writes the file from the fields / the fields from the file.
-    // Once the file was found unreadable (ReadError), both leave it alone for the rest of the
-    // run, so that nothing is saved over it.
+    // Once the file was found unreadable (ReadError) by a load, both leave it alone for the rest
+    // of the run, so that nothing is saved over it; found so by a save, it is a failed save
+    // (WriteError) and later ones try again.
     void SauveOptions();
     void ChargeOptions();
 
@@ -158,6 +159,8 @@ private:
     Environment environment_;
     bool activated_ = false;
     bool settingsUnreadable_ = false;
+    // A save at close failed: the next close that fails asks whether to quit without saving.
+    bool closeSaveFailed_ = false;
     // The fields whose texts the settings file stores, by name.
     QHash<QString, QLineEdit*> storedFields_;
 

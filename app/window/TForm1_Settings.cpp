@@ -7,8 +7,11 @@
 #include "IniFile.h"
 #include "PatientSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QValidator>
 
 #include <limits>
 
@@ -46,7 +49,14 @@ void TForm1::SauveOptions()
 {
     if (settingsUnreadable_)
         return;
-    IniFile ini = LoadSettingsFile();
+    IniFile ini;
+    try {
+        ini = IniFile::Load(SettingsPath());
+    } catch (const ReadError&) {
+        // Found unreadable after the start (replaced by a folder, by UTF-16 text): this save
+        // fails, and the window keeps what it holds for a later one.
+        throw WriteError(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath()));
+    }
     SavePatientSettings(ini, [this](const PatientSetting& setting) {
         if (setting.sexButtons)
             return SexButtonsValue(RadioButton1->isChecked(), RadioButton2->isChecked());
@@ -62,7 +72,14 @@ void TForm1::ChargeOptions()
     const IniFile ini = LoadSettingsFile();
     LoadPatientSettings(ini, [this](const PatientSetting& setting, const QString& value) {
         if (!setting.sexButtons) {
-            storedFields_.value(setting.field)->setText(value);
+            // Set as read: the validator of a field the user types into takes line breaks out
+            // of what it judges, and a carriage return that the file holds stays until the
+            // user edits the field.
+            QLineEdit* field = storedFields_.value(setting.field);
+            const QValidator* validator = field->validator();
+            field->setValidator(nullptr);
+            field->setText(value);
+            field->setValidator(validator);
             return;
         }
         // Only a "1" checks a button, and the load never unchecks one; checking "Homme"

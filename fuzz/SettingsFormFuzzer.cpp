@@ -1,8 +1,9 @@
 // The settings file on arbitrary bytes, through the real window: ChargeOptions takes any file,
-// and ChargeOptions -> SauveOptions -> ChargeOptions shows every stored text (a line break in it as
-// a space) and the same sex button again. One window serves every input; the file lies in a memory-backed folder.
+// and ChargeOptions -> SauveOptions -> ChargeOptions shows every stored text as it was read and the
+// same sex button again (or the save is refused, for UTF-8 text that Windows-1252 cannot hold). One window serves every input; the file lies in a memory-backed folder.
 
 #include "Errors.h"
+#include "FileEncoding.h"
 #include "FuzzCheck.h"
 #include "IniFile.h"
 #include "PatientFile.h"
@@ -48,6 +49,12 @@ void WriteFile(const QByteArray& bytes)
     file.write(bytes);
 }
 
+QByteArray ReadFile()
+{
+    QFile file(harness->form->SettingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A new window on the fuzz file, as at a first start (its name prompt answered).
 void OpenWindow()
 {
@@ -89,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     WriteFile(bytes);
-    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
+    if (IsUtf16Text(bytes)) {
         // UTF-16 text is refused, and the window then leaves the file alone: a new one follows.
         bool refused = false;
         try {
@@ -106,7 +113,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList loaded = Texts();
     const bool woman = harness->woman->isChecked();
 
-    harness->form->SauveOptions();
+    const bool unheld = !AsWindows1252(bytes).unheld.isEmpty();
+    bool refused = false;
+    try {
+        harness->form->SauveOptions();
+    } catch (const WriteError&) {
+        refused = true;
+    }
+    if (refused != unheld)
+        FuzzFail(QStringLiteral("the save is refused exactly for UTF-8 text that Windows-1252 cannot hold"),
+                 QString::number(unheld), QString::number(refused));
+    if (refused) {
+        FuzzCheck(ReadFile() == bytes, "a refused save leaves the file as it was");
+        return 0;
+    }
+    // The saved file is Windows-1252; if its bytes happen to be valid UTF-8 beyond ASCII too (the
+    // lines that told them apart were in erased sections), the next load reads them as UTF-8.
+    const QByteArray saved = ReadFile();
+    if (AsWindows1252(saved).bytes != saved)
+        return 0;
     // Different texts and the other button in the window, so that the second load has to set each.
     for (QLineEdit* field : harness->fields)
         field->setText(QStringLiteral("\u00a4"));
@@ -115,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QStringList reloaded = Texts();
     for (qsizetype i = 0; i < loaded.size(); ++i) {
-        // A line break in a loaded text is written back as a space.
-        if (IniFile::AsWritten(loaded[i]) != reloaded[i])
+        // Loaded texts are written back as they were read, carriage returns included.
+        if (loaded[i] != reloaded[i])
             FuzzFail(harness->fields[std::size_t(i)]->objectName() + QStringLiteral(" reads back"), loaded[i],
                      reloaded[i]);
     }

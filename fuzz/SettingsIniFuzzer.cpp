@@ -1,6 +1,6 @@
 // The settings file on arbitrary bytes, at the level of the INI file, through the program's own
 // load and save sequences: any bytes load, and load -> save -> bytes -> load gives every stored
-// value back (a line break in it as a space).
+// value back as it was read.
 
 #include "FuzzCheck.h"
 #include "IniFile.h"
@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray saved = SavedOver(bytes, loaded);
     const PatientFile reloaded = PatientFile::FromBytes(saved);
     for (const PatientSetting& setting : PatientSettingsTable()) {
-        // A line break in a loaded text is written back as a space.
-        if (IniFile::AsWritten(loaded.Value(setting)) != reloaded.Value(setting))
+        // Loaded texts are written back as they were read, carriage returns included.
+        if (loaded.Value(setting) != reloaded.Value(setting))
             FuzzFail(QStringLiteral("%1/%2 reads back after a save").arg(setting.section, setting.key),
                      loaded.Value(setting), reloaded.Value(setting));
     }

@@ -61,6 +61,9 @@ class WriteError : public KelmoraError {
 public:
     explicit WriteError(const QString& path)
         : KelmoraError(QStringLiteral("Impossible d'écrire dans %1").arg(path)) {}
+    // With the reason, when it is one the user can act on.
+    WriteError(const QString& path, const QString& reason)
+        : KelmoraError(QStringLiteral("Impossible d'écrire dans %1 (%2)").arg(path, reason)) {}
 };
 
 // The settings file exists but cannot be read. It must not be saved over: the message says

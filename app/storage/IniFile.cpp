@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "Errors.h"
+#include "FileEncoding.h"
 #include "IniBytes.h"
 #include "RegularFileIo.h"
 #include "Windows1252.h"
@@ -58,9 +59,9 @@ QByteArrayView HeaderName(QByteArrayView fromBracket)
     return TrimIniBlanks(trimmed.sliced(1, end - 1));
 }
 
-bool IsUtf16(const QByteArray& bytes)
+QString DisplayPath(const QString& path)
 {
-    return bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff");
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -77,10 +78,12 @@ IniFile IniFile::Load(const QString& path)
     std::optional<QByteArray> bytes = ReadRegularFile(path);
     if (!bytes)
         return {};
-    if (IsUtf16(*bytes))
-        throw ReadError(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                        QStringLiteral("il est codé en UTF-16, et non en Windows-1252"));
-    return FromBytes(std::move(*bytes));
+    if (IsUtf16Text(*bytes))
+        throw ReadError(DisplayPath(path), QStringLiteral("il est codé en UTF-16, et non en Windows-1252"));
+    Windows1252Text text = AsWindows1252(std::move(*bytes));
+    IniFile ini = FromBytes(WithLineFeeds(std::move(text.bytes)));
+    ini.unheld_ = std::move(text.unheld);
+    return ini;
 }
 
 IniFile IniFile::FromBytes(QByteArray bytes)
@@ -109,6 +112,7 @@ void IniFile::IndexSections(qsizetype from)
         section.end = source_.size();
         section.nameBegin = name.data() - (text.data() + line.begin);
         section.nameSize = name.size();
+        section.fromSource = true;
         AddSection(section);
         return true;
     });
@@ -194,11 +198,36 @@ void IniFile::EraseSection(const QString& section)
     sections.first = sections.last = -1;
 }
 
+std::optional<QByteArrayView> IniFile::SourceValue(const QString& section, QByteArrayView key) const
+{
+    const std::optional<QByteArray> name = FileName(section);
+    const int group = name ? FindGroup(*name, HashIniName(*name)) : -1;
+    if (group < 0)
+        return std::nullopt;
+    // The first section of a name is the first in the file, erased or not.
+    const Section& first = sections_[std::size_t(groups_[std::size_t(group)].nameSection)];
+    if (!first.fromSource)
+        return std::nullopt;
+    const QByteArrayView lines = QByteArrayView(source_).sliced(first.begin, first.end - first.begin);
+    const std::optional<IniLine> line = FindKey(lines, key);
+    if (!line)
+        return std::nullopt;
+    return lines.sliced(line->mark + 1, line->contentEnd - line->mark - 1);
+}
+
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
     const QString sectionName = AsWritten(section);
     const QByteArray keyName = ToWindows1252(AsWritten(key));
-    const QByteArray entry = keyName + '=' + ToWindows1252(AsWritten(value)) + "\r\n";
+    QByteArray valueBytes = ToWindows1252(AsWritten(value));
+    // A carriage return that the file held in this value stays: the value, written back as it
+    // was read, keeps its bytes even where the save erased its section first.
+    if (value.contains(QLatin1Char('\r'))) {
+        const std::optional<QByteArrayView> read = SourceValue(sectionName, keyName);
+        if (read && FromWindows1252(read->toByteArray()) == value)
+            valueBytes = read->toByteArray();
+    }
+    const QByteArray entry = keyName + '=' + valueBytes + "\r\n";
     const int index = FindSection(sectionName);
     if (index < 0) {
         Section added;
@@ -248,6 +277,11 @@ QByteArray IniFile::ToBytes() const
 
 void IniFile::Save(const QString& path) const
 {
+    if (!unheld_.isEmpty())
+        throw WriteError(DisplayPath(path),
+                         QStringLiteral("il est écrit en UTF-8 et contient « %1 », un caractère que "
+                                        "Windows-1252 ne peut pas coder")
+                             .arg(unheld_));
     ReplaceRegularFile(path, [this](const ByteSink& sink) {
         CrLfWriter writer(sink);
         WriteLines(writer);

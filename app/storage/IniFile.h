@@ -6,7 +6,13 @@
 // sections or keys counts. A value is everything after the first '=' of its line,
 // verbatim (spaces, '=', ';' and '[' included). Lines that are neither a section
 // nor a key are kept as they are. Bytes are Windows-1252 both ways; a UTF-8 byte-order
-// mark is skipped and not written back.
+// mark is skipped and not written back. A value that contains a carriage return and is written
+// back as it was read keeps the bytes it had; the line-break rule of WriteString applies to
+// new values.
+//
+// Files from other editors load too: UTF-8 text (valid UTF-8 with characters beyond ASCII) is
+// read as such and saved in Windows-1252, and lines that end in a carriage return alone are
+// read line by line and saved with CR LF.
 //
 // The file's bytes are kept as read; an index of its sections, built once, finds a section
 // by name, and only sections that change get bytes of their own. Reading, erasing and
@@ -17,14 +23,15 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class IniFile {
 public:
     IniFile() = default;
     // The file's content; a missing file gives an empty one. A file that exists but cannot
-    // be read (no right, an input/output error, not a regular file, UTF-16 text) throws
-    // ReadError: it must not be taken for an empty one and saved over.
+    // be read (no right, an input/output error, not a regular file, UTF-16 text with or without
+    // its byte-order mark) throws ReadError: it must not be taken for an empty one and saved over.
     static IniFile Load(const QString& path);
     static IniFile FromBytes(QByteArray bytes);
 
@@ -43,7 +50,8 @@ public:
     QByteArray ToBytes() const;
     // Replaces the regular file at `path` (a link to one is followed and kept) as a whole:
     // either every change lands or the old file stays as it was. Anything else at `path`
-    // is left alone. Throws WriteError naming the full path on failure.
+    // is left alone. Throws WriteError naming the full path on failure, and before anything is
+    // written when the file was UTF-8 text with a character that Windows-1252 cannot hold.
     void Save(const QString& path) const;
 
 private:
@@ -56,6 +64,7 @@ private:
         int own = -1; // the section's lines in owned_ once changed, or for a new section
         int nextSameName = -1;
         bool erased = false;
+        bool fromSource = false; // read from the file, not added by WriteString
     };
     // The sections of one name, in file order; all live, since an erasure takes them all.
     struct NameGroup {
@@ -74,6 +83,8 @@ private:
     int FindGroup(QByteArrayView name, size_t hash) const;
     // The first section named `section`, or -1.
     int FindSection(const QString& section) const;
+    // The bytes of `key`'s value in the file's first section named `section`, as read, or nullopt.
+    std::optional<QByteArrayView> SourceValue(const QString& section, QByteArrayView key) const;
     template <class Writer>
     void WriteLines(Writer& writer) const;
 
@@ -84,4 +95,6 @@ private:
     std::vector<QByteArray> owned_;
     std::vector<NameGroup> groups_;
     QMultiHash<size_t, int> groupsByHash_;
+    // The first character of a UTF-8 file that Windows-1252 cannot hold: the file is not saved.
+    QString unheld_;
 };

@@ -180,6 +180,23 @@ bool WriteFully(int fd, QByteArrayView bytes)
     return true;
 }
 
+// Writes the file over its old bytes when no temporary file can stand beside it: the new bytes
+// are made whole first, so that nothing is touched when making them fails; then they are written
+// from the start, the rest cut off and the file synced. Owner, group and mode stay as they were.
+void RewriteInPlace(const QByteArray& target, const std::function<void(const ByteSink&)>& produce,
+                    const WriteError& failure)
+{
+    QByteArray bytes;
+    produce([&bytes](QByteArrayView piece) { bytes.append(piece); });
+    const FileDescriptor file(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status{};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw failure;
+    if (!WriteFully(file.get(), bytes) || ::ftruncate(file.get(), off_t(bytes.size())) != 0
+        || ::fsync(file.get()) != 0)
+        throw failure;
+}
+
 } // namespace
 
 std::optional<QByteArray> ReadRegularFile(const QString& path)
@@ -228,7 +245,16 @@ void ReplaceRegularFile(const QString& path, const std::function<void(const Byte
     const QByteArray folder = slash > 0 ? target.first(slash) : QByteArray("/");
     const QByteArray base = target.sliced(slash + 1);
     TemporaryFile temporary(folder, base);
-    if (temporary.fd() < 0)
+    if (temporary.fd() < 0) {
+        // A folder that takes no new file may still hold a file that can be written.
+        if (!exists)
+            throw failure;
+        RewriteInPlace(target, produce, failure);
+        return;
+    }
+    // The owner first: a change of owner clears the set-user and set-group bits that the
+    // mode then puts back. A process that may not give the file away keeps it as its own.
+    if (exists && ::fchown(temporary.fd(), status.st_uid, status.st_gid) != 0 && errno != EPERM)
         throw failure;
     if (exists && ::fchmod(temporary.fd(), status.st_mode & 07777) != 0)
         throw failure;

@@ -19,7 +19,9 @@ using ByteSink = std::function<void(QByteArrayView)>;
 
 // Replaces the regular file at `path`, or creates it, with what `produce` hands to the sink:
 // the bytes go to a temporary file beside it, which is synced and renamed over the target,
-// then the folder is synced. A link to a regular file is followed and kept. Temporary files
+// then the folder is synced. A link to a regular file is followed and kept, and so are the
+// file's owner and group where the process may set them. When the folder takes no temporary
+// file but the file itself may be written, the file is written over in place instead. Temporary files
 // that earlier saves left behind (killed in the middle) are removed after a success.
 // Throws WriteError naming the full path of `path` on any failure; anything else than a
 // regular file at `path` is a failure and stays as it was.

@@ -64,6 +64,18 @@ void QtDialogs::Error(const QString& message)
     box.exec();
 }
 
+bool QtDialogs::Question(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 bool QtDialogs::PrintDialog(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent_);

@@ -25,6 +25,9 @@ public:
     // The standard error box: caption kApplicationTitle, error icon, OK. `message` is shown as
     // ErrorBoxText(message) gives it.
     virtual void Error(const QString& message) = 0;
+    // Modal message box with the question icon and the buttons "Oui" and "Non" (O and N press
+    // them; "Non" is the default and Escape's); true for "Oui".
+    virtual bool Question(const QString& caption, const QString& text) = 0;
     // The print dialog; true when the user confirmed it, `printer` then holds the choice.
     virtual bool PrintDialog(QPrinter& printer) = 0;
 };
@@ -44,6 +47,7 @@ public:
                      int maxLength) override;
     void Information(const QString& caption, const QString& text) override;
     void Error(const QString& message) override;
+    bool Question(const QString& caption, const QString& text) override;
     bool PrintDialog(QPrinter& printer) override;
 
 private:

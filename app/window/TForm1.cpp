@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QLineEdit>
@@ -26,6 +28,8 @@ const QString kCaptionWithName = QStringLiteral("Kelmora 1.0 - Suivi du poids de
 const QString kNamePromptCaption = QStringLiteral("Suivi du poids de...");
 const QString kNamePrompt = QStringLiteral("Entrez votre nom :");
 constexpr int kNameMaxLength = 255;
+const QString kQuitUnsavedQuestion =
+    QStringLiteral("L'enregistrement dans %1 a échoué. Quitter sans enregistrer ?");
 
 } // namespace
 
@@ -130,12 +134,26 @@ void TForm1::closeEvent(QCloseEvent* event)
 bool TForm1::FormCloseQuery()
 {
     bool saved = false;
-    Guarded([this, &saved] {
+    const bool failedBefore = closeSaveFailed_;
+    try {
         SauveOptions();
         saved = true;
-    });
-    // A file that cannot be read is not saved over: the program may quit without writing.
-    return saved || settingsUnreadable_ || unattended_;
+    } catch (const KelmoraError& error) {
+        // The first failure is shown as any error; from the second on, the user may leave
+        // without saving. Unattended, the error goes to standard error every time.
+        if (!failedBefore || unattended_)
+            Shown().Error(error.message());
+        closeSaveFailed_ = true;
+    }
+    // A file that cannot be read is not saved over: the program may quit without writing. A
+    // close that nobody attends (a signal) quits whatever the save gave.
+    if (saved || settingsUnreadable_ || unattended_)
+        return true;
+    if (!failedBefore)
+        return false;
+    return environment_.dialogs->Question(
+        kApplicationTitle,
+        kQuitUnsavedQuestion.arg(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath())));
 }
 
 void TForm1::BeUnattended()

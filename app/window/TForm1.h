@@ -73,8 +73,9 @@ public:
     ~TForm1() override;
 
     // The patient settings file: writes the file from the fields / the fields from the file.
-    // Once the file was found unreadable (ReadError), both leave it alone for the rest of the
-    // run, so that nothing is saved over it.
+    // Once the file was found unreadable (ReadError) by a load, both leave it alone for the rest
+    // of the run, so that nothing is saved over it; found so by a save, it is a failed save
+    // (WriteError) and later ones try again.
     void SauveOptions();
     void ChargeOptions();
 
@@ -137,9 +138,9 @@ private:
     void FindStoredFields();
     // Lifts QLineEdit's length limit from every stored field.
     void LetStoredFieldsHoldWholeTexts();
-    // The settings file; ReadError marks it unreadable before it goes up. Before a save, a
-    // version that another program wrote since the last load or save is first kept beside it.
-    IniFile LoadSettingsFile(bool beforeSave);
+    // The settings file for a load, its bytes remembered; ReadError marks it unreadable for the
+    // rest of the run before it goes up.
+    IniFile LoadSettingsFile();
     void FixSize();
     void resizeEvent(QResizeEvent* event) override;
     void FormResize();
@@ -180,6 +181,8 @@ private:
     StandardErrorDialogs unattendedDialogs_;
     // The settings file's bytes as last loaded or saved, to keep an outside edit before a save.
     OutsideEdit outsideEdit_;
+    // A save at close failed: the next close that fails asks whether to quit without saving.
+    bool closeSaveFailed_ = false;
     // The fields whose texts the settings file stores, by name.
     QHash<QString, QLineEdit*> storedFields_;
 

@@ -7,11 +7,11 @@
 #include "IniFile.h"
 #include "PatientSettings.h"
 
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QValidator>
 
 #include <limits>
 
@@ -45,16 +45,10 @@ void TForm1::LetStoredFieldsHoldWholeTexts()
         field->setMaxLength(std::numeric_limits<int>::max());
 }
 
-IniFile TForm1::LoadSettingsFile(bool beforeSave)
+IniFile TForm1::LoadSettingsFile()
 {
     try {
-        if (!beforeSave) {
-            outsideEdit_.RememberCurrent();
-        } else if (const QString kept = outsideEdit_.KeepOutsideVersion(); !kept.isEmpty()) {
-            Shown().Information(kOutsideEditCaption, kOutsideEditText.arg(QDir::toNativeSeparators(
-                                                                             QFileInfo(SettingsPath()).absoluteFilePath()),
-                                                                         QDir::toNativeSeparators(kept)));
-        }
+        outsideEdit_.RememberCurrent();
         return IniFile::Load(SettingsPath());
     } catch (const ReadError&) {
         settingsUnreadable_ = true;
@@ -66,7 +60,18 @@ void TForm1::SauveOptions()
 {
     if (settingsUnreadable_)
         return;
-    IniFile ini = LoadSettingsFile(true);
+    IniFile ini;
+    try {
+        if (const QString kept = outsideEdit_.KeepOutsideVersion(); !kept.isEmpty())
+            Shown().Information(kOutsideEditCaption,
+                                kOutsideEditText.arg(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath()),
+                                                     QDir::toNativeSeparators(kept)));
+        ini = IniFile::Load(SettingsPath());
+    } catch (const ReadError&) {
+        // Found unreadable after the start (replaced by a folder, by UTF-16 text): this save
+        // fails, and the window keeps what it holds for a later one.
+        throw WriteError(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath()));
+    }
     SavePatientSettings(ini, [this](const PatientSetting& setting) {
         if (setting.sexButtons)
             return SexButtonsValue(RadioButton1->isChecked(), RadioButton2->isChecked());
@@ -80,10 +85,17 @@ void TForm1::ChargeOptions()
 {
     if (settingsUnreadable_)
         return;
-    const IniFile ini = LoadSettingsFile(false);
+    const IniFile ini = LoadSettingsFile();
     LoadPatientSettings(ini, [this](const PatientSetting& setting, const QString& value) {
         if (!setting.sexButtons) {
-            storedFields_.value(setting.field)->setText(value);
+            // Set as read: the validator of a field the user types into takes line breaks out
+            // of what it judges, and a carriage return that the file holds stays until the
+            // user edits the field.
+            QLineEdit* field = storedFields_.value(setting.field);
+            const QValidator* validator = field->validator();
+            field->setValidator(nullptr);
+            field->setText(value);
+            field->setValidator(validator);
             return;
         }
         // Only a "1" checks a button, and the load never unchecks one; checking "Homme"

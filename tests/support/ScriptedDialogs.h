@@ -12,7 +12,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "InputBox", "Information", "Error", "InputQuery", "ShowMessage", "PrintDialog"
+        QString kind; // "InputBox", "Information", "Error", "Question", "InputQuery", "ShowMessage", "PrintDialog"
         QString caption;
         QString text;
     };
@@ -65,6 +65,18 @@ public:
     void Error(const QString& message) override
     {
         shown.push_back({QStringLiteral("Error"), kApplicationTitle, ErrorBoxText(message)});
+    }
+    // Answers of the question box; none left means "Non".
+    std::deque<bool> questionAnswers;
+    bool Question(const QString& caption, const QString& text) override
+    {
+        shown.push_back({QStringLiteral("Question"), caption, text});
+        bool answer = false;
+        if (!questionAnswers.empty()) {
+            answer = questionAnswers.front();
+            questionAnswers.pop_front();
+        }
+        return answer;
     }
     void ShowMessage(const QString& text) override
     {

@@ -1,4 +1,5 @@
-// The settings file under faults: a save that cannot be written, a process killed while it
+// The settings file under faults: a save that cannot be written (a read-only folder, a file
+// replaced while the window is open, text the code page cannot hold), a process killed while it
 // saves, and texts at the limits of what the file holds.
 
 #include "FormFixture.h"
@@ -6,19 +7,23 @@
 #include "PatientTextSets.h"
 #include "QtPrinters.h"
 #include "SignalSetup.h"
+#include "Windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -40,33 +45,178 @@ protected:
         return QStringLiteral("Impossible d'écrire dans ") + QDir::toNativeSeparators(SettingsPath())
                + QLatin1Char('.');
     }
+    QString QuitUnsavedQuestion() const
+    {
+        return QStringLiteral("L'enregistrement dans ") + QDir::toNativeSeparators(SettingsPath())
+               + QStringLiteral(" a échoué. Quitter sans enregistrer ?");
+    }
     QStringList FolderEntries() const
     {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 };
 
-TEST_F(FaultTest, SaveIntoAReadOnlyFolderKeepsTheWindowAndTheOldFile)
+// A folder that takes no new file. A patient file that may be written is written over in place;
+// one that may not keeps the window open at the first close, and each later close asks whether
+// to quit without saving ("Non" keeps the window, "Oui" quits and writes nothing).
+struct ReadOnlyFolderCase {
+    const char* name;
+    mode_t file; // the patient file's permissions
+    bool saved;
+};
+
+void PrintTo(const ReadOnlyFolderCase& row, std::ostream* out)
 {
+    *out << row.name;
+}
+
+const ReadOnlyFolderCase kReadOnlyFolderCases[] = {
+    {"writable_file", 0640, true},
+    {"read_only_file", 0440, false},
+};
+
+class ReadOnlyFolder : public FaultTest, public ::testing::WithParamInterface<ReadOnlyFolderCase> {};
+
+TEST_P(ReadOnlyFolder, SavesInPlaceOrLetsTheUserLeave)
+{
+    const ReadOnlyFolderCase& row = GetParam();
     OpenChangedPatient();
+    const QByteArray path = QFile::encodeName(SettingsPath());
+    ASSERT_EQ(chmod(path.constData(), row.file), 0);
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    bool closed = true;
+    dialogs.questionAnswers = {false, true};
+    std::vector<bool> closes;
     bool probeWritten = false;
     {
         NoPermissionOverride asAnyUser;
         probeWritten = QFile(dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
-        if (!probeWritten)
-            closed = form->close();
+        for (int attempt = 0; !probeWritten && attempt < 3 && form->isVisible(); ++attempt)
+            closes.push_back(form->close());
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (probeWritten)
         GTEST_SKIP() << "this process writes into read-only folders and cannot give up that right";
 
-    EXPECT_FALSE(closed);
+    EXPECT_EQ(FolderEntries(), QStringList{"kelmora.ini"});
+    struct stat status{};
+    ASSERT_EQ(stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, row.file);
+    if (row.saved) {
+        EXPECT_EQ(closes, std::vector<bool>{true});
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.toStdString();
+        PatientFile expected = PatientFile::FromBytes(kStoredPatient);
+        expected.texts.insert(QStringLiteral("edAge"), QStringLiteral("99"));
+        IniFile saved = IniFile::FromBytes(kStoredPatient);
+        expected.SaveInto(saved);
+        EXPECT_EQ(ReadSettings().toStdString(), saved.ToBytes().toStdString());
+        return;
+    }
+    EXPECT_EQ(closes, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(dialogs.Errors(), QStringList{ErrorText()});
+    EXPECT_EQ(dialogs.TextsOf(QStringLiteral("Question")), QStringList(2, QuitUnsavedQuestion()));
+    EXPECT_EQ(dialogs.shown.back().caption, kApplicationTitle);
+    EXPECT_EQ(ReadSettings(), kStoredPatient);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadOnlyFolder, ::testing::ValuesIn(kReadOnlyFolderCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The patient file replaced while the window is open by something it cannot read: the close is a
+// failed save, the window keeps what was typed, and once the file is back a close saves it.
+struct ReplacedFileCase {
+    const char* name;
+    bool (*replace)(const QString& path);
+};
+
+void PrintTo(const ReplacedFileCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+bool WriteUtf16(const QString& path, QStringConverter::Encoding encoding)
+{
+    QFile file(path);
+    const QByteArray bytes = QStringEncoder(encoding)(FromWindows1252(kStoredPatient));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+const ReplacedFileCase kReplacedFileCases[] = {
+    {"by_a_folder", [](const QString& path) { return QFile::remove(path) && QDir().mkdir(path); }},
+    {"by_utf16_text", [](const QString& path) { return WriteUtf16(path, QStringConverter::Utf16); }},
+    {"by_utf16_text_without_mark", [](const QString& path) { return WriteUtf16(path, QStringConverter::Utf16LE); }},
+};
+
+class ReplacedFile : public FaultTest, public ::testing::WithParamInterface<ReplacedFileCase> {
+protected:
+    // The file's bytes, or what stands there instead.
+    QByteArray Standing() const
+    {
+        return QFileInfo(SettingsPath()).isDir() ? QByteArray("folder") : ReadSettings();
+    }
+};
+
+TEST_P(ReplacedFile, IsAFailedSaveThatKeepsTheSession)
+{
+    OpenChangedPatient();
+    ASSERT_TRUE(GetParam().replace(SettingsPath()));
+    const QByteArray replaced = Standing();
+
+    EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(dialogs.Errors(), QStringList{ErrorText()});
-    EXPECT_EQ(ReadSettings(), kStoredPatient);
+    EXPECT_EQ(Text("edAge"), "99");
+    EXPECT_EQ(Standing(), replaced);
+
+    // The file back: the next close saves what the window held.
+    QDir().rmdir(SettingsPath());
+    WriteSettings(kStoredPatient);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialogs.Errors(), QStringList{ErrorText()});
+    EXPECT_TRUE(dialogs.TextsOf(QStringLiteral("Question")).isEmpty());
+    EXPECT_EQ(StoredText(QStringLiteral("edAge")), "99");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplacedFile, ::testing::ValuesIn(kReplacedFileCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A patient file in UTF-8 with a character that Windows-1252 cannot hold loads, and the save is
+// refused before anything is written.
+TEST_F(FaultTest, Utf8TextThatWindows1252CannotHoldIsNotSaved)
+{
+    const QString name = QStringLiteral("\u0141ukasz");
+    const QByteArray utf8 = FromWindows1252(kStoredPatient).replace(QStringLiteral("Nom=Marie"), "Nom=" + name).toUtf8();
+    WriteSettings(utf8);
+    CreateShown();
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.toStdString();
+    EXPECT_EQ(Text("edAge"), "40");
+    Field("edAge")->setText(QStringLiteral("99"));
+
+    EXPECT_FALSE(form->close());
+    const QString expected = QStringLiteral("Impossible d'écrire dans ") + QDir::toNativeSeparators(SettingsPath())
+                             + QStringLiteral(" (il est écrit en UTF-8 et contient « \u0141 », un caractère que "
+                                              "Windows-1252 ne peut pas coder)");
+    EXPECT_EQ(dialogs.Errors(), QStringList{expected});
+    EXPECT_EQ(ReadSettings(), utf8);
     EXPECT_EQ(FolderEntries(), QStringList{"kelmora.ini"});
+}
+
+// A save by root gives the file back to its owner and group.
+TEST_F(FaultTest, SaveKeepsTheOwnerAndTheGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    OpenChangedPatient();
+    const QByteArray path = QFile::encodeName(SettingsPath());
+    ASSERT_EQ(chown(path.constData(), 4242, 4343), 0);
+    ASSERT_EQ(chmod(path.constData(), 0640), 0);
+
+    EXPECT_TRUE(form->close());
+    struct stat status{};
+    ASSERT_EQ(stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4242u);
+    EXPECT_EQ(status.st_gid, 4343u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(StoredText(QStringLiteral("edAge")), "99");
 }
 
 // What the child that saves under a file-size limit saw.

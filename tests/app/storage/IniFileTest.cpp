@@ -107,7 +107,83 @@ INSTANTIATE_TEST_SUITE_P(
                         ini.WriteString("a", "k", "4");
                         ini.WriteString("A", "j", ini.ReadString("A", "k"));
                     },
-                    "[B]\r\n[a]\r\nk=4\r\nj=4\r\n"}),
+                    "[B]\r\n[a]\r\nk=4\r\nj=4\r\n"},
+        RewriteCase{"carriage_returns_read_are_written_back_as_read",
+                    "[S]\r\nk=a\rb\r\nj=v\r\r\nc=x\r\r\n[T]\r\nn=1\r\n",
+                    [](IniFile& ini) {
+                        const QString k = ini.ReadString("S", "k");
+                        const QString j = ini.ReadString("S", "j");
+                        ini.EraseSection("S");
+                        ini.WriteString("S", "k", k);
+                        ini.WriteString("s", "J", j);
+                        ini.WriteString("S", "c", "y\r");
+                        ini.WriteString("T", "n", "1\r");
+                    },
+                    "[T]\r\nn=1 \r\n[S]\r\nk=a\rb\r\nJ=v\r\r\nc=y \r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Files as other editors write them, read from disk: what one value reads as and the bytes a
+// save would write, or the reason of the refusal.
+struct LoadCase {
+    const char* name;
+    QByteArray bytes;
+    QString section;
+    QString value; // of the key "k"
+    QByteArray saved = {};
+    QString refusal = {};
+};
+
+void PrintTo(const LoadCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class IniLoad : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(IniLoad, ReadsOtherEditorsFiles)
+{
+    const LoadCase& row = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kelmora.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(row.bytes) == row.bytes.size());
+    file.close();
+    if (!row.refusal.isEmpty()) {
+        try {
+            IniFile::Load(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const ReadError& error) {
+            EXPECT_EQ(error.message(), ReadError(QDir::toNativeSeparators(path), row.refusal).message());
+        }
+        return;
+    }
+    const IniFile ini = IniFile::Load(path);
+    EXPECT_EQ(ini.ReadString(row.section, "k", "(missing)"), row.value);
+    EXPECT_EQ(ini.ToBytes().toStdString(), row.saved.toStdString());
+}
+
+const QString kUtf16 = QStringLiteral("il est codé en UTF-16, et non en Windows-1252");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniLoad,
+    ::testing::Values(
+        LoadCase{"ascii", "[S]\r\nk=v\r\n", "S", "v", "[S]\r\nk=v\r\n"},
+        LoadCase{"windows_1252", "[Pes\xe9" "e1]\r\nk=\x80\r\n", "Pes\u00e9e1", "\u20ac", "[Pes\xe9" "e1]\r\nk=\x80\r\n"},
+        LoadCase{"utf8", "[Pes\xc3\xa9" "e1]\r\nk=H\xc3\xa9l\xc3\xa8ne \xe2\x82\xac\r\n", "Pes\u00e9e1",
+                 "H\u00e9l\u00e8ne \u20ac", "[Pes\xe9" "e1]\r\nk=H\xe9l\xe8ne \x80\r\n"},
+        // Not UTF-8: an overlong form, a surrogate, a sequence cut by the end of the file.
+        LoadCase{"overlong_form", "[S]\r\nk=\xc0\xaf\xc3\xa9\r\n", "S", "\u00c0\u00af\u00c3\u00a9",
+                 "[S]\r\nk=\xc0\xaf\xc3\xa9\r\n"},
+        LoadCase{"surrogate", "[S]\r\nk=\xed\xa0\x80\r\n", "S", FromWindows1252("\xed\xa0\x80"),
+                 "[S]\r\nk=\xed\xa0\x80\r\n"},
+        LoadCase{"cut_sequence", "[S]\r\nk=\xc3", "S", "\u00c3", "[S]\r\nk=\xc3\r\n"},
+        LoadCase{"lines_ending_in_cr", "x\r[S]\r\rk=v\rj=w\r", "S", "v", "x\r\n[S]\r\n\r\nk=v\r\nj=w\r\n"},
+        LoadCase{"one_lf_makes_cr_part_of_lines", "[S]\rk=v\n", "S", "(missing)", "[S]\rk=v\r\n"},
+        LoadCase{"stray_nul", QByteArray("[S]\r\nk=\0v\r\n", 11), "S", QString(QChar(0)) + "v",
+                 QByteArray("[S]\r\nk=\0v\r\n", 11)},
+        LoadCase{"utf16_little_endian_without_mark", QByteArray("[\0S\0]\0", 6), {}, {}, {}, kUtf16},
+        LoadCase{"utf16_big_endian_without_mark", QByteArray("\0[\0S\0]", 6), {}, {}, {}, kUtf16},
+        LoadCase{"utf16_with_mark", QByteArray("\xff\xfe[\0", 4), {}, {}, {}, kUtf16}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A folder holding the file that is saved, and what a save leaves in it.

@@ -1,13 +1,17 @@
 // Patient files that the program must neither lose nor take for a first run: unreadable ones,
 // things that are not regular files, other encodings, very long texts. Each row starts the real
-// window on one, changes a field, closes the window and checks what stands at the file's place.
+// window on one, changes a field, closes the window and checks what stands at the file's place:
+// files from other editors (UTF-8, lines ending in CR, carriage returns in values) load and are
+// saved back whole.
 
 #include "Errors.h"
 #include "FormFixture.h"
 #include "NoPermissionOverride.h"
+#include "Windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <optional>
 #include <sys/stat.h>
@@ -60,6 +64,10 @@ struct HostileCase {
     // For a file that loads: the bytes written at `path`, then what the window shows in edObjectif.
     QByteArray stored = {};
     int objectiveLength = 0;
+    // The bytes the save leaves when they are not those of `stored` saved again (its first bytes
+    // of a UTF-8 byte-order mark dropped), and the name the caption shows.
+    QByteArray saved = {};
+    QString patientName = QStringLiteral("Marie");
 };
 
 void PrintTo(const HostileCase& row, std::ostream* out)
@@ -73,6 +81,32 @@ QByteArray WithObjective(const QByteArray& objective)
     patient.texts.insert(QStringLiteral("edObjectif"), QString::fromLatin1(objective));
     return patient.Bytes();
 }
+
+QByteArray WithName(const QString& name)
+{
+    PatientFile patient = PatientFile::FromBytes(kPatient);
+    patient.texts.insert(QStringLiteral("edNom"), name);
+    return patient.Bytes();
+}
+
+QByteArray Replaced(QByteArray bytes, const QByteArray& before, const QByteArray& after)
+{
+    return bytes.replace(before, after);
+}
+
+// A file as a text editor saves it in UTF-16, without the byte-order mark.
+QByteArray Utf16(const QByteArray& windows1252, QStringConverter::Encoding encoding)
+{
+    return QStringEncoder(encoding)(FromWindows1252(windows1252));
+}
+
+const QString kHelene = QStringLiteral("H\u00e9l\u00e8ne Martin");
+
+// Carriage returns that values hold: a line ending in CR CR LF, a lone CR inside a field that
+// the user may edit, and one in a history cell.
+const QByteArray kCarriageReturns = Replaced(
+    Replaced(Replaced(kPatient, "Med=71,5\r\n", "Med=71,5\r\r\n"), "PIni=85\r\n", "PIni=8\r5\r\n"),
+    "Date=?\r\n", "Date=?\r\r\n");
 
 const HostileCase kHostileCases[] = {
     {"no_read_permission",
@@ -95,7 +129,19 @@ const HostileCase kHostileCases[] = {
      QStringLiteral("c'est un lien vers un fichier absent")},
     {"utf16", [](const QString&, const QString& path) { return WriteFile(path, QByteArray("\xff\xfe[\0P\0", 6)); },
      QStringLiteral("il est codé en UTF-16, et non en Windows-1252")},
+    {"utf16_without_mark",
+     [](const QString&, const QString& path) { return WriteFile(path, Utf16(kPatient, QStringConverter::Utf16LE)); },
+     QStringLiteral("il est codé en UTF-16, et non en Windows-1252")},
+    {"utf16_big_endian_without_mark",
+     [](const QString&, const QString& path) { return WriteFile(path, Utf16(kPatient, QStringConverter::Utf16BE)); },
+     QStringLiteral("il est codé en UTF-16, et non en Windows-1252")},
     {"utf8_byte_order_mark", nullptr, {}, "\xef\xbb\xbf" + kPatient, 3},
+    {"utf8_text", nullptr, {}, FromWindows1252(WithName(kHelene)).toUtf8(), 3, SavedAgain(WithName(kHelene)), kHelene},
+    {"utf8_text_with_mark", nullptr, {}, "\xef\xbb\xbf" + FromWindows1252(WithName(kHelene)).toUtf8(), 3,
+     SavedAgain(WithName(kHelene)), kHelene},
+    {"carriage_returns_in_values", nullptr, {}, kCarriageReturns, 3},
+    {"lines_ending_in_carriage_returns", nullptr, {}, Replaced(kPatient, "\r\n", "\r"), 3, SavedAgain(kPatient)},
+    {"stray_nul_byte", nullptr, {}, Replaced(kPatient, "Nom=Marie\r\n", QByteArray("Nom=Marie\r\nNote=\0\r\n", 19)), 3},
     {"value_of_40000_characters", nullptr, {}, WithObjective(QByteArray(40000, 'x')), 40000},
 };
 
@@ -141,10 +187,11 @@ TEST_P(HostileFile, IsNeitherLostNorSavedOver)
         return;
     }
     EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
-    EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Suivi du poids de Marie");
+    EXPECT_EQ(form->windowTitle(), "Kelmora 1.0 - Suivi du poids de " + row.patientName);
     EXPECT_EQ(Text("edObjectif").size(), row.objectiveLength);
     const QByteArray stored = row.stored.startsWith("\xef\xbb\xbf") ? row.stored.sliced(3) : row.stored;
-    EXPECT_EQ(ReadSettings(), SavedAgain(stored));
+    const QByteArray saved = row.saved.isEmpty() ? SavedAgain(stored) : row.saved;
+    EXPECT_EQ(ReadSettings().toStdString(), saved.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileFile, ::testing::ValuesIn(kHostileCases),

@@ -163,14 +163,19 @@ TEST_F(MainWindowTest, FailedSaveAtCloseShowsThePathAndKeepsTheWindowOpen)
 
     EXPECT_FALSE(form->close());
     EXPECT_EQ(dialogs.Errors(), QStringList{"Impossible d'écrire dans " + blocked + "."});
-    EXPECT_FALSE(form->close()); // each further close tries again
-    EXPECT_EQ(dialogs.Errors().size(), 2);
+    // Each further close tries again; failing, it asks whether to quit without saving ("Non").
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.Errors().size(), 1);
+    EXPECT_EQ(dialogs.TextsOf(QStringLiteral("Question")),
+              QStringList{"L'enregistrement dans " + blocked + " a échoué. Quitter sans enregistrer ?"});
 }
 
 TEST_F(MainWindowTest, FailedSaveInAReadOnlyFolderLeavesTheOldFileIntact)
 {
     WriteSettings(kStoredPatient);
     CreateShown();
+    // The file read-only too: a writable one would be written in place.
+    ASSERT_TRUE(QFile::setPermissions(SettingsPath(), QFile::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     {
         const NoPermissionOverride asAUser; // root, as CI runs, would write anyway
@@ -178,6 +183,7 @@ TEST_F(MainWindowTest, FailedSaveInAReadOnlyFolderLeavesTheOldFileIntact)
         EXPECT_FALSE(form->close());
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(ReadSettings(), kStoredPatient);
     EXPECT_EQ(dialogs.Errors().size(), 1);
 }

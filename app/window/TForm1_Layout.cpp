@@ -1,5 +1,6 @@
 // The main window's controls: places, sizes, labels and settings, built from tables.
 
+#include "CalendarKeys.h"
 #include "DraventoGraph.h"
 #include "HistoryShape.h"
 #include "PlainTextMemo.h"
@@ -174,6 +175,7 @@ void TForm1::BuildLayout()
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setGeometry(64, 24, 89, 21);
     DateEdit1->setCalendarPopup(true);
+    CalendarKeys::Install(DateEdit1);
     DateEdit1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
     AddLabel(GroupBox3, QStringLiteral("Date :"), {27, 28}, DateEdit1);
 

@@ -88,7 +88,12 @@ TEST_F(KeyFilters, ARefusedKeyBeeps)
     };
     for (const Case& c : cases) {
         beeps = 0;
-        EXPECT_EQ(Typed(c.field, c.keys), c.shown) << c.name;
+        QLineEdit* field = Focused(c.field);
+        field->clear();
+        // One key per character; QTest::keyClicks takes ASCII only.
+        for (const QChar key : c.keys)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key.toUpper().unicode()), QString(key), Qt::NoModifier);
+        EXPECT_EQ(field->text(), c.shown) << c.name;
         EXPECT_EQ(beeps, c.beeps) << c.name;
     }
     // A refused paste key beeps; a paste through the menu beeps once for what it drops.

@@ -3,13 +3,27 @@
 #include "TypedTextValidator.h"
 
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
+#include <QMargins>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// The title bar's room beside its text, in title bar heights: the icon, the three buttons and
+// the margins between them.
+constexpr int kTitleBarControls = 5;
+
+} // namespace
 
 QString ErrorBoxText(const QString& message)
 {
@@ -40,6 +54,17 @@ QString QtDialogs::InputBox(const QString& caption, const QString& prompt, const
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(maxLength);
         edit->setValidator(new TypedTextValidator(edit, maxLength));
+    }
+    // Wide enough for its caption: the window manager's title bar shows it beside the window's
+    // icon and its buttons, in the bold title font.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleBarHeight = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarControls * titleBarHeight;
+    // The dialog's layout sets its size from its contents: the edit takes the width.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(width - margins.left() - margins.right());
     }
     // Centred on the screen, not on the window it belongs to.
     dialog.adjustSize();

@@ -3,12 +3,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QKeySequence>
 #include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -76,19 +81,37 @@ QWidget* NewHelpWindow(const QString& absolutePath)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
 
+    // The keys that close a document window on the desktop; the browser lets them through.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window, &QWidget::close);
+
     HelpWindows().removeAll(QPointer<QWidget>());
     HelpWindows().append(window);
     return window;
 }
 
+// Centres `window` on `over`, within the screen that shows `over`.
+void CentreOn(QWidget* window, const QWidget& over)
+{
+    QRect place(QPoint(), window->size());
+    place.moveCenter(over.frameGeometry().center());
+    const QRect screen = over.screen()->availableGeometry();
+    place.moveLeft(std::max(screen.left(), std::min(place.left(), screen.right() + 1 - place.width())));
+    place.moveTop(std::max(screen.top(), std::min(place.top(), screen.bottom() + 1 - place.height())));
+    window->move(place.topLeft());
+}
+
 } // namespace
 
-QWidget* ShowHelp(const QString& htmlPath)
+QWidget* ShowHelp(const QString& htmlPath, const QWidget* over)
 {
     const QString absolutePath = QFileInfo(htmlPath).absoluteFilePath();
     QWidget* window = OpenWindowFor(absolutePath);
-    if (!window)
+    if (!window) {
         window = NewHelpWindow(absolutePath);
+        if (over && over->isVisible())
+            CentreOn(window, *over);
+    }
     LoadHelpFile(window->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser")), htmlPath);
     window->show();
     window->raise();

@@ -6,10 +6,11 @@
 
 class QWidget;
 
-// Opens a help window on the HTML file at `htmlPath`, or brings the one already showing that
-// file to the front and reloads it. The window is deleted when closed. A missing or unreadable
-// file is told in French inside the window; the program goes on. Returns the window.
-QWidget* ShowHelp(const QString& htmlPath);
+// Opens a help window on the HTML file at `htmlPath`, centred on `over` (when given and shown)
+// and kept on its screen, or brings the one already showing that file to the front where it
+// stands and reloads it. Escape and Ctrl+W close the window, which is then deleted. A missing or
+// unreadable file is told in French inside the window; the program goes on. Returns the window.
+QWidget* ShowHelp(const QString& htmlPath, const QWidget* over = nullptr);
 
 // Closes every help window that is still open.
 void CloseAllHelpWindows();

@@ -1,5 +1,6 @@
 #include "NumberFieldFilter.h"
 
+#include "RefusedKeyBeep.h"
 #include "TypedTextValidator.h"
 
 #include <QAction>
@@ -112,18 +113,24 @@ bool NumberFieldFilter::KeyPress(const Field& field, QKeyEvent* event)
     if (!typed) {
         // A paste key that types no character (Shift+Insert) is refused as Ctrl+V is; copy
         // and cut keys of that kind (Ctrl+Insert, Shift+Delete) change no text and work.
-        return field.filtersText && event->matches(QKeySequence::Paste);
+        const bool refused = field.filtersText && event->matches(QKeySequence::Paste);
+        if (refused)
+            BeepRefusedKey();
+        return refused;
     }
 
     QChar key = *typed;
     guard_([&] { field.handler(key); });
 
     // Enter has done its work (or nothing); a refused character inserts nothing, and
-    // neither does one past the field's typing limit.
-    if (key == QChar(kRefusedKey) || key == QChar(kEnter))
+    // neither does one past the field's typing limit: both beep.
+    if (key == QChar(kEnter))
         return true;
-    if (key != QChar(kBackspace) && TypedTextValidator::RoomFor(*field.edit, 1) == 0)
+    if (key == QChar(kRefusedKey)
+        || (key != QChar(kBackspace) && TypedTextValidator::RoomFor(*field.edit, 1) == 0)) {
+        BeepRefusedKey();
         return true;
+    }
     if (key == *typed)
         return false;
     // A replaced character is typed in its stead, through the field's own editing.
@@ -154,14 +161,21 @@ void NumberFieldFilter::PasteFiltered(const Field& field, bool selection) const
     const QString text =
         QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
     QString accepted;
+    bool refused = false;
     for (QChar key : text) {
         if (key == QChar(kBackspace) || key == QChar(kEnter))
             continue; // pasting a line end must not run a command
         field.handler(key);
         if (key != QChar(kRefusedKey))
             accepted += key;
+        else
+            refused = true;
     }
-    accepted.truncate(TypedTextValidator::RoomFor(*field.edit, accepted.size()));
+    const qsizetype room = TypedTextValidator::RoomFor(*field.edit, accepted.size());
+    refused = refused || room < accepted.size();
+    accepted.truncate(room);
     if (!accepted.isEmpty())
         field.edit->insert(accepted);
+    if (refused)
+        BeepRefusedKey(); // once for the whole paste
 }

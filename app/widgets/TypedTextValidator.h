@@ -1,7 +1,9 @@
 #pragma once
 // What the user may type into a stored field: one line of characters that the settings
 // file's code page can hold. A line break that arrives with pasted or dropped text is
-// taken out and the rest kept, since each stored value is one line of the file.
+// taken out and the rest kept, since each stored value is one line of the file. A typed
+// character the code page cannot hold is refused, as QLineEdit refuses what its validator
+// finds invalid, with the beep of a refused key.
 //
 // The field's typing limit is kept here too, but applied where the characters are typed
 // (the number fields' key filter): a validator also judges the program's own writes, and
@@ -9,8 +11,12 @@
 // Qt's checking of further keystrokes off. The program's texts are kept whole; the limit
 // only stops what the user adds.
 
+#include "RefusedKeyBeep.h"
 #include "Windows1252.h"
 
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -27,7 +33,10 @@ inline QString WithoutLineBreaks(QString text)
 class TypedTextValidator : public QValidator {
 public:
     // maxLength 0: no length limit.
-    TypedTextValidator(QLineEdit* edit, int maxLength) : QValidator(edit), maxLength_(maxLength) {}
+    TypedTextValidator(QLineEdit* edit, int maxLength) : QValidator(edit), maxLength_(maxLength)
+    {
+        edit->installEventFilter(this);
+    }
 
     State validate(QString& input, int& cursor) const override
     {
@@ -51,6 +60,21 @@ public:
             return wanted;
         const qsizetype kept = edit.text().size() - edit.selectedText().size();
         return std::clamp<qsizetype>(validator->maxLength_ - kept, 0, wanted);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QString typed;
+        if (event->type() == QEvent::KeyPress)
+            typed = static_cast<const QKeyEvent*>(event)->text();
+        else if (event->type() == QEvent::InputMethod)
+            typed = static_cast<const QInputMethodEvent*>(event)->commitString();
+        const auto* edit = qobject_cast<const QLineEdit*>(watched);
+        // Control characters type nothing; only printable ones are judged here.
+        if (edit && !edit->isReadOnly() && !typed.isEmpty() && typed[0].isPrint() && !IsWindows1252(typed))
+            BeepRefusedKey();
+        return false;
     }
 
 private:

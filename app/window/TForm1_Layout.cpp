@@ -1,11 +1,13 @@
 // The main window's controls: places, sizes, labels and settings, built from tables.
 
+#include "CalendarKeys.h"
 #include "DraventoGraph.h"
 #include "HistoryShape.h"
 #include "PlainTextMemo.h"
 #include "ReadOnlyCell.h"
 #include "SelectOnFocus.h"
 #include "TForm1.h"
+#include "TextFromStart.h"
 #include "TypedTextValidator.h"
 
 #include <QDate>
@@ -72,8 +74,8 @@ QLineEdit* AddField(QWidget* parent, const FieldSpec& field)
         SelectOnFocus::Install(edit);
     } else {
         edit->setReadOnly(true); // the program's texts may exceed the typing limit, so none is set
-        ShowTextFromItsStart(edit);
     }
+    TextFromStart::Install(edit);
 
     if (field.kind == Kind::ReadOnlyNoTabStop)
         edit->setFocusPolicy(Qt::ClickFocus);
@@ -173,6 +175,7 @@ void TForm1::BuildLayout()
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setGeometry(64, 24, 89, 21);
     DateEdit1->setCalendarPopup(true);
+    CalendarKeys::Install(DateEdit1);
     DateEdit1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
     AddLabel(GroupBox3, QStringLiteral("Date :"), {27, 28}, DateEdit1);
 
@@ -196,12 +199,13 @@ void TForm1::BuildLayout()
     for (int row = 0; row < kHistoryRows; ++row) {
         const int y = 48 + 24 * row;
         const QString number = QString::number(row + 1);
+        const QString spoken = QStringLiteral("Pesée %1, ").arg(number);
         aledDate[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledDate") + number, {16, y, 65, 21},
-                                         Qt::AlignHCenter, kInitialDateText);
+                                         Qt::AlignHCenter, kInitialDateText, spoken + QStringLiteral("date"));
         aledPesee[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledPesee") + number, {88, y, 33, 21},
-                                          Qt::AlignRight, zero);
+                                          Qt::AlignRight, zero, spoken + QStringLiteral("poids"));
         aledRR[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledRR") + number, {128, y, 33, 21},
-                                       Qt::AlignRight, zero);
+                                       Qt::AlignRight, zero, spoken + QStringLiteral("résultat"));
     }
     GroupBox5 = AddGroupBox(TabSheet2, "GroupBox5", QStringLiteral("Courbe du poids : "), {192, 16, 345, 273});
     DraventoGraph1 = new TDraventoGraph(GroupBox5);

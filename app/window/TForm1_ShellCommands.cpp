@@ -50,7 +50,7 @@ void TForm1::tlbtnQuitterClick()
 
 void TForm1::tlbtnAideClick()
 {
-    ShowHelp(environment_.helpFilePath);
+    ShowHelp(environment_.helpFilePath, this);
 }
 
 void TForm1::Aproposde1Click()

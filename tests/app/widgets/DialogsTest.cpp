@@ -4,11 +4,15 @@
 #include "ModalDriver.h"
 
 #include <QClipboard>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,6 +72,24 @@ TEST_F(DialogsTest, NamePromptIsCentredOnTheScreenAndTakesOneLine)
               "JeanDupont");
     const QPoint screenCentre = owner.screen()->availableGeometry().center();
     EXPECT_LE((centre - screenCentre).manhattanLength(), 4) << centre.x() << "," << centre.y();
+}
+
+// The window manager writes the caption in a bold title font beside the window's icon and its
+// three buttons; a prompt as narrow as its contents cut the caption in its middle.
+TEST_F(DialogsTest, NamePromptIsWideEnoughForItsCaption)
+{
+    for (const QString& caption : {QStringLiteral("Suivi du poids de..."), QStringLiteral("Nouvel utilisateur de Kelmora")}) {
+        int width = 0;
+        WhenModalShown([&](QWidget* modal) {
+            width = modal->width();
+            modal->close();
+        });
+        dialogs.InputBox(caption, QStringLiteral("Entrez votre nom :"), {}, 255);
+        QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titleFont.setBold(true);
+        const int iconAndButtons = 4 * owner.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(caption) + iconAndButtons) << caption.toStdString();
+    }
 }
 
 } // namespace

@@ -7,11 +7,17 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -71,6 +77,48 @@ TEST_F(HelpViewerTest, MissingFileIsToldInFrenchInTheWindow)
     const QString text = ShownText(window);
     EXPECT_TRUE(text.contains(QStringLiteral("introuvable"))) << text.toStdString();
     EXPECT_TRUE(text.contains(path)) << text.toStdString();
+}
+
+TEST_F(HelpViewerTest, OpensCentredOnTheMainWindowWithinItsScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    const QString path = WriteHelpFile(QStringLiteral("Kelmora.html"), "<p>aide</p>");
+    struct Case {
+        QRect mainWindow;
+        QPoint expected; // the help window's top left
+    };
+    const Case cases[] = {
+        // Centred: the help window's 640 x 560 around the main window's centre.
+        {QRect(screen.center() - QPoint(284, 207), QSize(569, 415)), screen.center() - QPoint(319, 279)},
+        // A main window in the screen's top-left corner: the help window stays on the screen.
+        {QRect(screen.topLeft(), QSize(100, 80)), screen.topLeft()},
+    };
+    for (const Case& c : cases) {
+        main.setGeometry(c.mainWindow);
+        main.show();
+        QWidget* window = ShowHelp(path, &main);
+        EXPECT_EQ(window->frameGeometry().topLeft(), c.expected) << "main window at " << c.mainWindow.x();
+        // Shown again, it stays where the user put it.
+        window->move(screen.topLeft() + QPoint(5, 5));
+        EXPECT_EQ(ShowHelp(path, &main)->pos(), screen.topLeft() + QPoint(5, 5));
+        CloseAllHelpWindows();
+    }
+}
+
+TEST_F(HelpViewerTest, EscapeAndCtrlWCloseTheWindow)
+{
+    const QString path = WriteHelpFile(QStringLiteral("Kelmora.html"), "<p>aide</p>");
+    for (const auto& [key, modifiers] : {std::pair(Qt::Key_Escape, Qt::KeyboardModifiers()),
+                                         std::pair(Qt::Key_W, Qt::KeyboardModifiers(Qt::ControlModifier))}) {
+        QPointer<QWidget> window = ShowHelp(path);
+        QApplication::setActiveWindow(window);
+        auto* browser = window->findChild<QTextBrowser*>();
+        browser->setFocus();
+        QTest::keyClick(browser, key, modifiers);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << "key " << key;
+    }
 }
 
 TEST_F(HelpViewerTest, CloseAllClosesEveryOpenWindow)

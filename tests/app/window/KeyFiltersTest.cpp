@@ -1,6 +1,7 @@
 // The number fields' key filters, their paste and their Enter chaining, typed on the real window.
 
 #include "HandlersFixture.h"
+#include "RefusedKeyBeep.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -63,6 +64,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Typing{"initial_weight_refuses_letter_space_signs", "edPInitial", "a 8-+E", "8"},
                       Typing{"weekly_weight_is_not_filtered", "edPS", "84.5 kg", "84.5 kg"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Each refused key beeps once, as an edit field does with a character it cannot take; what
+// the field takes makes no sound.
+TEST_F(KeyFilters, ARefusedKeyBeeps)
+{
+    int beeps = 0;
+    SetRefusedKeyBeep([&beeps] { ++beeps; });
+    struct Case {
+        const char* name;
+        const char* field;
+        QString keys;
+        QString shown;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"accepted digits", "edAge", "40", "40", 0},
+        {"dot made a comma", "edTaille", "1.75", "1,75", 0},
+        {"letter and sign in the age", "edAge", "4a-", "4", 2},
+        {"past the age's three digits", "edAge", "1234", "123", 1},
+        {"a character the file cannot hold", "edPS", QStringLiteral("8Ł4"), "84", 1},
+        {"any other character in the weekly weight", "edPS", QStringLiteral("84,5 kg"), "84,5 kg", 0},
+    };
+    for (const Case& c : cases) {
+        beeps = 0;
+        QLineEdit* field = Focused(c.field);
+        field->clear();
+        // One key per character; QTest::keyClicks takes ASCII only.
+        for (const QChar key : c.keys)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key.toUpper().unicode()), QString(key), Qt::NoModifier);
+        EXPECT_EQ(field->text(), c.shown) << c.name;
+        EXPECT_EQ(beeps, c.beeps) << c.name;
+    }
+    // A refused paste key beeps; a paste through the menu beeps once for what it drops.
+    beeps = 0;
+    QGuiApplication::clipboard()->setText(QStringLiteral("7x8y"));
+    QLineEdit* age = Focused("edAge");
+    age->clear();
+    QTest::keyClick(age, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(beeps, 1);
+    SetRefusedKeyBeep({});
+}
 
 TEST_F(KeyFilters, ControlCharacterAndPasteKeysDoNothingInTheFilteredFields)
 {

@@ -39,6 +39,12 @@ void StandardErrorDialogs::Error(const QString& message)
     WriteLine(ErrorBoxText(message));
 }
 
+bool StandardErrorDialogs::Question(const QString&, const QString& text)
+{
+    WriteLine(text);
+    return false;
+}
+
 bool StandardErrorDialogs::PrintDialog(QPrinter&)
 {
     return false;

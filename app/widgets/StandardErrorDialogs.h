@@ -13,5 +13,6 @@ public:
                      int maxLength) override;
     void Information(const QString& caption, const QString& text) override;
     void Error(const QString& message) override;
+    bool Question(const QString& caption, const QString& text) override;
     bool PrintDialog(QPrinter& printer) override;
 };

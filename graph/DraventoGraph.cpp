@@ -152,6 +152,8 @@ void TDraventoGraph::SetAxisFontColor(const QColor& value) { d_->FAxisFontColor 
 
 bool TDraventoGraph::Stretch() const { return d_->stretch_; }
 bool TDraventoGraph::Transparent() const { return d_->transparent_; }
+bool TDraventoGraph::FitToWidget() const { return d_->fitToWidget_; }
+void TDraventoGraph::SetFitToWidget(bool value) { d_->fitToWidget_ = value; }
 
 const GraphData& TDraventoGraph::Data() const { return d_->FData; }
 bool TDraventoGraph::ValueInfoShown() const { return d_->FInfoShown; }
@@ -171,7 +173,7 @@ GraphDialogs& TDraventoGraph::Dialogs() const
 void TDraventoGraph::SetSchemeFileName(const QString& name) { d_->FSchemeFileName = name; }
 QString TDraventoGraph::SchemeFileName() const { return d_->FSchemeFileName; }
 
-const QImage& TDraventoGraph::Picture() const
+QImage TDraventoGraph::Picture() const
 {
     return d_->CurrentPicture();
 }
@@ -250,7 +252,7 @@ Canvas& TDraventoGraphPrivate::ActiveCanvas()
     return screenPicture_->Mirror(*pictureCalls_);
 }
 
-const QImage& TDraventoGraph::ShownPicture() const
+QImage TDraventoGraph::ShownPicture() const
 {
     return d_->CurrentShownPicture();
 }
@@ -279,9 +281,40 @@ void TDraventoGraphPrivate::FollowScreenRatio()
         [this] {
             screenRenderPending_ = false;
             if (!FPrinting)
-                q.DrawGraph();
+                RedrawShown();
         },
         Qt::QueuedConnection);
+}
+
+namespace {
+
+// The dialogs of a render that only draws again what is shown: none opens.
+class NoDialogs : public GraphDialogs {
+public:
+    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+    void ShowMessage(const QString&) override {}
+};
+
+} // namespace
+
+void TDraventoGraphPrivate::RedrawShown()
+{
+    // The render normalises the record and remembers the scale it found, and a render of an
+    // unsupported type shows its message: all of that happened at the render being redrawn.
+    // This one draws the same picture and leaves everything else as that render left it.
+    const GraphData data = FData;
+    const SavedScale saved{FSavedYZeroOffset, FSavedYStep, FSavedYLegendCount};
+    const Render last = lastRender_;
+    GraphDialogs* const dialogs = dialogs_;
+    NoDialogs none;
+    dialogs_ = &none;
+    q.DrawGraph();
+    dialogs_ = dialogs;
+    FData = data;
+    FSavedYZeroOffset = saved.YZeroOffset;
+    FSavedYStep = saved.YStep;
+    FSavedYLegendCount = saved.YLegendCount;
+    lastRender_ = last;
 }
 
 GraphStyle TDraventoGraphPrivate::CurrentStyle() const

@@ -43,9 +43,15 @@ public:
     // The picture as the screen shows it (see TDraventoGraph::ShownPicture).
     const QImage& CurrentShownPicture() const;
     void PictureChanged();
-    // Brings the screen's picture to the window's ratio; a render follows, after the event
-    // being handled, when only a render can make it sharp.
+    // Brings the screen's picture to the window's ratio; after the event being handled the
+    // picture shown is drawn again (RedrawShown) when only a render can make it sharp.
     void FollowScreenRatio();
+    // Draws what the last render drew again, at the screen's ratio, without changing the record,
+    // the saved scale or showing a dialog.
+    void RedrawShown();
+
+    // The rendering operation that a fit to the control's size runs again.
+    enum class Render { Graph, AutoScale, PresetLineGraph };
 
     TDraventoGraph& q;
 
@@ -103,6 +109,8 @@ public:
     std::unique_ptr<SizingCursor> sizingCursor_;  // shown during a legend drag
     std::unique_ptr<ScreenPicture> screenPicture_;  // the picture at the screen's ratio
     bool screenRenderPending_ = false;
+    bool fitToWidget_ = false;
+    Render lastRender_ = Render::Graph;
 };
 
 // For its lifetime, renders of `graph` go to `printerCanvas` with FPrinting true; at its end

@@ -11,8 +11,26 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
+
+// A coordinate of a mouse event in whole control pixels, rounded half away from zero as
+// QPointF::toPoint does, but held within the range of int; NaN counts as 0.
+int EventCoordinate(qreal value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr qreal lowest = std::numeric_limits<int>::min();
+    constexpr qreal highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp<qreal>(std::round(value), lowest, highest));
+}
+
+QPoint EventPoint(const QMouseEvent& event)
+{
+    return {EventCoordinate(event.position().x()), EventCoordinate(event.position().y())};
+}
 
 // The input box of one header text; the text changes only when the user confirms.
 void EditGraphText(GraphDialogs& dialogs, GraphText& text)
@@ -27,14 +45,14 @@ void EditGraphText(GraphDialogs& dialogs, GraphText& text)
 void TDraventoGraph::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint at = event->position().toPoint();
+    const QPoint at = EventPoint(*event);
     MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TDraventoGraph::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint at = event->position().toPoint();
+    const QPoint at = EventPoint(*event);
     MouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 

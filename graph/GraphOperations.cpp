@@ -99,6 +99,7 @@ void TDraventoGraph::AutoScale()
     AutoScaleData(d_->FData, d_->FValues, d_->FDefaultGraphType, d_->FDefaultYLegends, d_->FHasNegative);
     ComputeAverages();
     DrawGraph();
+    d_->lastRender_ = TDraventoGraphPrivate::Render::AutoScale;
 }
 
 void TDraventoGraph::ComputeAverages()
@@ -141,10 +142,13 @@ void TDraventoGraph::DrawPresetLineGraph()
     d_->FData.YLegendCount = d_->FSavedYLegendCount;
     d_->FData.GraphType = GraphTypeLinesWithMarkers;
     DrawGraph();
+    d_->lastRender_ = TDraventoGraphPrivate::Render::PresetLineGraph;
 }
 
 void TDraventoGraph::DrawGraph()
 {
+    if (!d_->FPrinting)
+        d_->lastRender_ = TDraventoGraphPrivate::Render::Graph;
     DrawingSession session(*this);
     RenderDialogs dialogs(Dialogs(), [this] {
         if (d_->FPrinting)
@@ -192,20 +196,17 @@ void TDraventoGraph::SetPointLabel(int point, const QString& text)
 
 void TDraventoGraph::SetPointCount(int count)
 {
-    if (count >= 0 && count <= MaxGraphPoints)
-        d_->FData.PointCount = count;
+    d_->FData.PointCount = std::clamp(count, 0, MaxGraphPoints);
 }
 
 void TDraventoGraph::SetSeriesCount(int count)
 {
-    if (count >= 0 && count <= MaxGraphSeries)
-        d_->FData.SeriesCount = count;
+    d_->FData.SeriesCount = std::clamp(count, 0, MaxGraphSeries);
 }
 
 void TDraventoGraph::SetYLegendCount(int count)
 {
-    if (count >= 1 && count <= MaxYAxisLabels)
-        d_->FData.YLegendCount = count;
+    d_->FData.YLegendCount = std::clamp(count, 1, MaxYAxisLabels);
 }
 
 void TDraventoGraph::SetGraphType(int type)
@@ -215,10 +216,9 @@ void TDraventoGraph::SetGraphType(int type)
 
 void TDraventoGraph::SetScale(double yStep, int yZeroOffset)
 {
-    if (!std::isfinite(yStep) || yStep == 0.0)
-        return;
-    d_->FData.YStep = yStep;
-    d_->FData.YZeroOffset = yZeroOffset;
+    // Stored as the render would use them.
+    d_->FData.YStep = RenderYStep(yStep);
+    d_->FData.YZeroOffset = RenderZeroOffset(yZeroOffset);
 }
 
 void TDraventoGraph::SetPlotRect(int left, int top, int width, int height)

@@ -2,6 +2,8 @@
 // Rounding of the chart component: nearest whole number, halves to the even
 // neighbour (2.5 gives 2, 3.5 gives 4), computed in extended precision.
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -34,3 +36,7 @@ inline int SaturatedInt(long long x)
 {
     return static_cast<int>(std::clamp<long long>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+// Decimal text of an already whole value: digits with a leading minus sign when negative; beyond
+// the 64-bit whole numbers the scientific form with 15 significant digits ("1E300").
+QString WholeNumberText(long double whole);

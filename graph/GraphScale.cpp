@@ -1,11 +1,14 @@
 #include "GraphScale.h"
 
+#include "DecimalSeparator.h"
 #include "GraphRound.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <limits>
 
 QString WholeNumberText(long double whole)
@@ -14,10 +17,22 @@ QString WholeNumberText(long double whole)
         return QString::number(static_cast<qlonglong>(whole));
     if (!std::isfinite(whole))
         return QStringLiteral("0");  // never reached from finite data; no "inf" or "nan" text
-    // Beyond what a double holds too: every digit of the extended value.
-    char buffer[5000];
-    std::snprintf(buffer, sizeof buffer, "%.0Lf", whole);
-    return QString::fromLatin1(buffer);
+    // Beyond the whole numbers of 64 bits: the general form of the number, 15 significant
+    // digits in scientific notation with the process's decimal separator ("1E300", "-1,5E20").
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14Le", whole);
+    // buffer: [-]d.dddddddddddddde[+-]x...
+    std::string text(buffer);
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    while (mantissa.back() == '0')
+        mantissa.pop_back();
+    if (mantissa.back() == '.')
+        mantissa.pop_back();
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    QString result = QString::fromLatin1(mantissa.c_str());
+    result.replace(QLatin1Char('.'), DecimalSeparator());
+    return result + QLatin1Char('E') + QString::number(exponent);
 }
 
 QString YAxisLabelText(int k, int yZeroOffset, double yStep)
@@ -114,8 +129,17 @@ void ClampForRender(GraphData& data)
     data.YLegendCount = std::clamp(data.YLegendCount, 1, MaxYAxisLabels);
     data.PointCount = std::clamp(data.PointCount, 0, MaxGraphPoints);
     data.SeriesCount = std::clamp(data.SeriesCount, 0, MaxGraphSeries);
-    if (data.YStep == 0.0 || !std::isfinite(data.YStep))
-        data.YStep = 1.0;
+    data.YStep = RenderYStep(data.YStep);
+}
+
+double RenderYStep(double yStep)
+{
+    return yStep == 0.0 || !std::isfinite(yStep) ? 1.0 : yStep;
+}
+
+int RenderZeroOffset(int yZeroOffset)
+{
+    return Bounded(yZeroOffset, MaxRenderZeroOffset);
 }
 
 void ClampGeometryForRender(GraphData& data)
@@ -125,7 +149,7 @@ void ClampGeometryForRender(GraphData& data)
     data.PlotWidth = Bounded(data.PlotWidth, MaxRenderCoordinate);
     data.PlotHeight = Bounded(data.PlotHeight, MaxRenderCoordinate);
     data.MarkerSize = Bounded(data.MarkerSize, MaxRenderCoordinate);
-    data.YZeroOffset = Bounded(data.YZeroOffset, MaxRenderZeroOffset);
+    data.YZeroOffset = RenderZeroOffset(data.YZeroOffset);
 }
 
 int BoundedRenderLength(int length)

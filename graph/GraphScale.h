@@ -32,6 +32,11 @@ void ClampForRender(GraphData& data);
 inline constexpr int MaxRenderCoordinate = 1 << 18;
 inline constexpr int MaxRenderZeroOffset = 2048;
 
+// The step a render uses for `yStep`: 1 in place of 0 or of a step that is not finite.
+double RenderYStep(double yStep);
+// The zero offset a render uses: held within +-MaxRenderZeroOffset.
+int RenderZeroOffset(int yZeroOffset);
+
 // Holds the plot rectangle, the marker size and the zero offset within those limits.
 void ClampGeometryForRender(GraphData& data);
 // A width or length held within +-MaxRenderCoordinate.

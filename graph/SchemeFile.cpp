@@ -1,7 +1,5 @@
 #include "SchemeFile.h"
 
-#include "FileDescriptor.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,13 +12,42 @@
 
 namespace {
 
-// The folder's modification time in nanoseconds, or nothing when it cannot be read.
-std::optional<qint64> FolderModified(const QString& folder)
+// Closes a file descriptor at the end of its scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The coarsest step in which a file system keeps a folder's times (FAT: two seconds), and a
+// second more for a clock that is not the file system's own.
+constexpr qint64 kCoarsestTimeStep = 3'000'000'000;
+
+// A folder's times in nanoseconds: the last change of its entries, and the last change of the
+// folder itself, which moves with every rename and with every setting of the first.
+struct FolderTimes {
+    qint64 modified = 0;
+    qint64 changed = 0;
+    bool operator==(const FolderTimes&) const = default;
+};
+
+std::optional<FolderTimes> ReadFolderTimes(const QString& folder)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
         return std::nullopt;
-    return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    return FolderTimes{qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                       qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
 }
 
 // The entry of `dir` named `name` in any case, in name order, or an empty text.
@@ -44,26 +71,24 @@ QString FindSchemeFile(const QString& folder, const QString& name)
     const QDir dir = given.dir();
 
     // Every render looks for the file, and listing the folder costs more than the render: the
-    // answer is kept while the folder's modification time, which moves whenever an entry is
-    // added, removed or renamed, stays the same. A time within the last second may not have
-    // moved yet for a change made just now (file systems keep it in coarse ticks), so such a
-    // folder is listed every time.
+    // answer is kept while the folder's times, which move whenever an entry is added, removed
+    // or renamed, stay the same. A file system keeps them in steps (FAT in steps of two
+    // seconds), and a change made within the step of the last one leaves them where they were,
+    // so a folder whose times lie within the coarsest step is listed every time.
     struct KnownAnswer {
         QString folder;
         QString name;
-        qint64 modified = 0;
+        FolderTimes times;
         QString entry;
     };
     thread_local std::optional<KnownAnswer> known;
-    const std::optional<qint64> modified = FolderModified(dir.path());
-    if (known && modified && known->modified == *modified && known->folder == dir.path() &&
-        known->name == given.fileName()) {
+    const std::optional<FolderTimes> times = ReadFolderTimes(dir.path());
+    if (known && times && known->times == *times && known->folder == dir.path() && known->name == given.fileName())
         return known->entry.isEmpty() ? given.filePath() : dir.filePath(known->entry);
-    }
     const QString entry = EntryInAnyCase(dir, given.fileName());
-    const qint64 settled = QDateTime::currentMSecsSinceEpoch() * 1'000'000 - 1'000'000'000;
-    if (modified && *modified < settled)
-        known = KnownAnswer{dir.path(), given.fileName(), *modified, entry};
+    const qint64 settled = QDateTime::currentMSecsSinceEpoch() * 1'000'000 - kCoarsestTimeStep;
+    if (times && times->modified < settled && times->changed < settled)
+        known = KnownAnswer{dir.path(), given.fileName(), *times, entry};
     else
         known.reset();
     return entry.isEmpty() ? given.filePath() : dir.filePath(entry);

@@ -2,6 +2,7 @@
 #include "ValueInfoBox.h"
 
 #include "GraphRound.h"
+#include "GraphScale.h"
 #include "ValueText.h"
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 void DrawValueInfoBox(GraphPrimitives& draw, const GraphData& data, const GraphValues& values, int x, int y,
                       int point, int series)
 {
+    // A box that far out lies beyond any picture; held there, its corners stay within int.
+    x = BoundedRenderLength(x);
+    y = BoundedRenderLength(y);
     const QString empty = QStringLiteral("No values here!");
     const int w = draw.TextWidthOf(empty);
     const int h = RoundToInt(1.07L * draw.TextHeightOf(empty));  // line pitch

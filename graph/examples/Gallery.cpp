@@ -1,13 +1,14 @@
 // The nine graph types of TDraventoGraph on one window, fed through the public API only:
-// ClearGraph, SetValue, the headers and legends, DefaultGraphType and AutoScale.
+// ClearGraph, SetValue, the headers and legends, DefaultGraphType and AutoScale. Each control
+// fits itself to its size (FitToWidget).
 //
 //   graph_gallery                    shows the window
-//   graph_gallery --pictures FOLDER  writes one PNG per graph type into FOLDER and quits
+//   graph_gallery --pictures FOLDER  saves each graph type into FOLDER as PNG, SVG and PDF and quits
+//   graph_gallery --version          prints the version of the headers and quits
 #include <DraventoGraph/DraventoGraph.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QGridLayout>
 #include <QStringList>
 #include <QWidget>
@@ -68,17 +69,6 @@ std::unique_ptr<TDraventoGraph> MakeGraph(const GalleryEntry& entry, QSize size,
     return graph;
 }
 
-// The owner's part: a control fits its picture and plot to its size when it is resized.
-class FitOnResize : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            static_cast<TDraventoGraph*>(watched)->ResizeGraph();
-        return false;
-    }
-};
-
 int WritePictures(const QString& folder)
 {
     if (!QDir().mkpath(folder)) {
@@ -87,10 +77,12 @@ int WritePictures(const QString& folder)
     }
     for (const GalleryEntry& entry : kEntries) {
         const auto graph = MakeGraph(entry, QSize(420, 260));
-        const QString path = QDir(folder).filePath(QString::fromLatin1(entry.file) + QStringLiteral(".png"));
-        if (!graph->Picture().save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+        for (const char* suffix : {".png", ".svg", ".pdf"}) {
+            const QString path = QDir(folder).filePath(QString::fromLatin1(entry.file) + QLatin1String(suffix));
+            if (!graph->SaveGraph(path, QSize(840, 520))) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;
@@ -102,6 +94,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--version"))) {
+        std::printf("DraventoGraph %s\n", DRAVENTOGRAPH_VERSION_STRING);
+        return 0;
+    }
     const qsizetype pictures = args.indexOf(QStringLiteral("--pictures"));
     if (pictures >= 0) {
         if (pictures + 1 >= args.size()) {
@@ -114,11 +110,10 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("TDraventoGraph gallery"));
     auto* grid = new QGridLayout(&window);
-    FitOnResize fit;
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
         TDraventoGraph* graph = MakeGraph(kEntries[i], QSize(420, 260), &window).release();  // the window owns it
         graph->setMinimumSize(300, 190);
-        graph->installEventFilter(&fit);
+        graph->SetFitToWidget(true);
         grid->addWidget(graph, int(i / 3), int(i % 3));
     }
     window.resize(1300, 820);

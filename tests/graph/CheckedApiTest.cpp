@@ -1,10 +1,14 @@
 // The control's checked operations: indexes and values outside what the record holds are
-// ignored, reads outside it give the defaults.
+// ignored, counts and scales are stored as the render uses them, reads outside the record give
+// the defaults.
 #include "GraphTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 TEST(CheckedApi, WritesOutsideTheRecordAreIgnored)
 {
@@ -19,15 +23,6 @@ TEST(CheckedApi, WritesOutsideTheRecordAreIgnored)
         g.SetValue(index, 1, 5.0);
         g.SetValue(1, index, 5.0);
     }
-    for (const int count : {-1, 101, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
-        g.SetPointCount(count);
-        g.SetSeriesCount(count);
-    }
-    g.SetYLegendCount(0);
-    g.SetYLegendCount(31);
-    g.SetScale(0.0, 7);
-    g.SetScale(nan, 7);
-    g.SetScale(std::numeric_limits<double>::infinity(), 7);
     g.SetValue(1, 1, nan);
 
     const GraphData& after = g.Data();
@@ -42,6 +37,53 @@ TEST(CheckedApi, WritesOutsideTheRecordAreIgnored)
     }
     EXPECT_EQ(before.YAxisLabels[MaxYAxisLabels], after.YAxisLabels[MaxYAxisLabels]);
     EXPECT_DOUBLE_EQ(3.65, g.Value(1, 1));
+}
+
+// A count or scale out of range is stored as the render would use it, so that what Data() shows
+// is what the next render draws, and that render leaves it as it is.
+TEST(CheckedApi, CountsAndScalesOutOfRangeAreStoredAsTheRenderUsesThem)
+{
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* name;
+        void (*write)(TDraventoGraph&);
+        int GraphData::*field;
+        int stored;
+    };
+    const Row rows[] = {
+        {"YLegendCount 45", [](TDraventoGraph& g) { g.SetYLegendCount(45); }, &GraphData::YLegendCount, 30},
+        {"YLegendCount 0", [](TDraventoGraph& g) { g.SetYLegendCount(0); }, &GraphData::YLegendCount, 1},
+        {"YLegendCount min", [](TDraventoGraph& g) { g.SetYLegendCount(kMin); }, &GraphData::YLegendCount, 1},
+        {"PointCount 150", [](TDraventoGraph& g) { g.SetPointCount(150); }, &GraphData::PointCount, 100},
+        {"PointCount -1", [](TDraventoGraph& g) { g.SetPointCount(-1); }, &GraphData::PointCount, 0},
+        {"SeriesCount max", [](TDraventoGraph& g) { g.SetSeriesCount(kMax); }, &GraphData::SeriesCount, 100},
+        {"SeriesCount min", [](TDraventoGraph& g) { g.SetSeriesCount(kMin); }, &GraphData::SeriesCount, 0},
+        {"zero offset max", [](TDraventoGraph& g) { g.SetScale(2.0, kMax); }, &GraphData::YZeroOffset, 2048},
+        {"zero offset min", [](TDraventoGraph& g) { g.SetScale(2.0, kMin); }, &GraphData::YZeroOffset, -2048},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordedGraph r;
+        row.write(r.graph);
+        EXPECT_EQ(row.stored, r.graph.Data().*row.field);
+        r.graph.DrawGraph();
+        EXPECT_EQ(row.stored, r.graph.Data().*row.field) << "the render keeps what was stored";
+    }
+
+    for (const double step : {0.0, nan, inf, -inf}) {
+        SCOPED_TRACE(step);
+        RecordedGraph r;
+        r.graph.SetScale(step, 2);
+        EXPECT_EQ(1.0, r.graph.Data().YStep);
+        EXPECT_EQ(2, r.graph.Data().YZeroOffset);
+        r.graph.DrawGraph();
+        const GraphData& d = r.graph.Data();
+        EXPECT_EQ(std::vector<QString>({"-2", "-1", "0"}),
+                  std::vector<QString>({d.YAxisLabels[1], d.YAxisLabels[2], d.YAxisLabels[3]}));
+    }
 }
 
 TEST(CheckedApi, ReadsOutsideTheRecordGiveTheDefaults)
@@ -99,4 +141,24 @@ TEST(CheckedApi, ClearGraphTakesAtLeastOneStepFromDefaultYLegends)
         graph.ClearGraph();
         EXPECT_EQ(stored, graph.Data().YLegendCount) << defaultYLegends;
     }
+}
+
+// Picture() hands out the picture by value, so a kept image never stands for a later one.
+TEST(CheckedApi, PictureIsACopyOfTheCurrentPicture)
+{
+    static_assert(!std::is_reference_v<decltype(std::declval<const TDraventoGraph&>().Picture())>);
+    TDraventoGraph graph;
+    graph.resize(300, 200);
+    graph.ResizeGraph();
+    const QImage sample = graph.Picture();
+    graph.SetDefaultGraphType(GraphTypeLines);
+    graph.AutoScale();
+    const QImage lines = graph.Picture();
+    EXPECT_FALSE(lines == sample);
+    TDraventoGraph fresh;
+    fresh.resize(300, 200);
+    fresh.ResizeGraph();
+    fresh.SetDefaultGraphType(GraphTypeLines);
+    fresh.AutoScale();
+    EXPECT_TRUE(lines == fresh.Picture());
 }

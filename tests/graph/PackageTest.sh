@@ -1,6 +1,7 @@
 #!/bin/bash
 # The chart as a package: configured on its own, installed into a temporary prefix, found by
-# the example program through find_package, which then renders every graph type to a PNG.
+# the example program through find_package, which then saves every graph type as PNG, SVG and
+# PDF.
 # The installed libraries export their public API only, and the installed headers hold no test
 # hooks or test tools.
 # Usage: PackageTest.sh GRAPH_SOURCE_DIR WORK_DIR
@@ -56,6 +57,9 @@ cmake -S "$source_dir/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=R
   -DCMAKE_PREFIX_PATH="$prefix" "${launcher[@]}" >/dev/null
 cmake --build "$work/example"
 
+version=$("$work/example/graph_gallery" --version)
+[ "$version" = "DraventoGraph 1.0.0" ] || { echo "version macros: $version"; exit 1; }
+
 QT_QPA_PLATFORM=offscreen "$work/example/graph_gallery" --pictures "$work/pictures"
 count=$(ls "$work/pictures"/*.png | wc -l)
 [ "$count" -eq 9 ] || { echo "expected 9 pictures, found $count"; exit 1; }
@@ -65,4 +69,15 @@ for png in "$work/pictures"/*.png; do
   [ "${header:0:16}" = 89504e470d0a1a0a ] && [ "${header:32:16}" = 000001a400000104 ] ||
     { echo "not a 420 x 260 PNG: $png"; exit 1; }
 done
-echo "package built, installed and used: 9 pictures"
+# SVG and PDF: one file per type, each a vector drawing of the chart with its header.
+declare -A header_of=(["1-bars"]="Bars" ["2-stacked-bars"]="Stacked bars" ["3-lines"]="Lines"
+  ["4-bars-with-average"]="Bars with their average" ["5-percent-bars"]="Shares of each point"
+  ["6-pie"]="Pie of series 1" ["7-lines-with-markers"]="Lines with markers" ["8-markers"]="Markers"
+  ["9-deviation-bars"]="Deviation from the average")
+for name in "${!header_of[@]}"; do
+  svg=$work/pictures/$name.svg pdf=$work/pictures/$name.pdf header=${header_of[$name]}
+  grep -q '<svg' "$svg" && grep -q ">$header<" "$svg" || { echo "not an SVG of the chart: $svg"; exit 1; }
+  pdfinfo "$pdf" | grep -q -E '^Pages: +1$' || { echo "not a one-page PDF: $pdf"; exit 1; }
+  pdftotext "$pdf" - | grep -q -F "$header" || { echo "header missing from $pdf"; exit 1; }
+done
+echo "package built, installed and used: 9 charts saved as PNG, SVG and PDF; only the API exported"

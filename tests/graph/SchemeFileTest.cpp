@@ -63,6 +63,26 @@ TEST(SchemeFile, AFileAddedOrRenamedInAFolderUnchangedForLongIsFound)
     EXPECT_EQ(dir.filePath(QStringLiteral("Ravuzoz.ini")), FindSchemeFile(dir.path(), name)) << "renamed";
 }
 
+TEST(SchemeFile, ARenameWithinOneStepOfACoarseFolderTimeIsFound)
+{
+    // FAT keeps a folder's time in steps of two seconds: a rename within the step of the last
+    // change leaves the time where it was. Here the step began 1.9 s ago.
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("ravuzoz.ini")), kBlueScheme);
+    struct timeval now {};
+    ::gettimeofday(&now, nullptr);
+    const long long stepStart = (now.tv_sec * 1'000'000LL + now.tv_usec) - 1'900'000;
+    const struct timeval step[2] = {{stepStart / 1'000'000, stepStart % 1'000'000},
+                                    {stepStart / 1'000'000, stepStart % 1'000'000}};
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(0, ::utimes(folder.constData(), step));
+    const QString name = QStringLiteral("RAVUZOZ.INI");
+    EXPECT_EQ(dir.filePath(QStringLiteral("ravuzoz.ini")), FindSchemeFile(dir.path(), name));
+    ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("ravuzoz.ini")), dir.filePath(QStringLiteral("Ravuzoz.Ini"))));
+    ASSERT_EQ(0, ::utimes(folder.constData(), step));
+    EXPECT_EQ(dir.filePath(QStringLiteral("Ravuzoz.Ini")), FindSchemeFile(dir.path(), name));
+}
+
 TEST(SchemeFile, HostileFilesGiveTheDefaultColoursAtOnce)
 {
     QTemporaryDir dir;

@@ -98,7 +98,7 @@ TEST(ScreenDensity, DrawsAgainWhenTheWindowMovesToAScreenOfAnotherRatio)
 
     ShownGraph moved(ScreenOfRatio(1));
     const QImage logical = moved.graph.Picture();
-    EXPECT_EQ(&moved.graph.ShownPicture(), &moved.graph.Picture());
+    EXPECT_EQ(moved.graph.ShownPicture().cacheKey(), moved.graph.Picture().cacheKey()) << "the logical picture itself";
 
     moved.graph.windowHandle()->setScreen(ScreenOfRatio(2));
     moved.graph.move(ScreenOfRatio(2)->geometry().topLeft() + QPoint(20, 20));
@@ -108,7 +108,7 @@ TEST(ScreenDensity, DrawsAgainWhenTheWindowMovesToAScreenOfAnotherRatio)
 
     moved.graph.windowHandle()->setScreen(ScreenOfRatio(1));
     QTRY_COMPARE(moved.graph.devicePixelRatioF(), 1.0);
-    EXPECT_EQ(&moved.graph.ShownPicture(), &moved.graph.Picture());
+    EXPECT_EQ(moved.graph.ShownPicture().cacheKey(), moved.graph.Picture().cacheKey()) << "the logical picture itself";
 }
 
 TEST(ScreenDensity, ValueBoxAppearsWhereTheMouseIsOnBothPictures)
@@ -254,3 +254,33 @@ TEST(ScreenDensity, PrimitivesCoverTheSamePixelsAtRatioTwo)
 }
 
 } // namespace
+
+// A move to a screen of another ratio draws the picture shown again and nothing more: no
+// message box of an unsupported type shows again, and the scale a type-5 render saved stays.
+TEST(ScreenDensity, MoveToAnotherRatioRedrawsWithoutTheRendersSideEffects)
+{
+    for (const int type : {GraphTypePercentBars, 12}) {
+        SCOPED_TRACE(type);
+        ShownGraph moved(ScreenOfRatio(1));
+        ScriptedGraphDialogs dialogs;
+        moved.graph.SetDialogs(&dialogs);
+        WritableRecord(moved.graph).GraphType = type;
+        moved.graph.DrawGraph();
+        const SavedScale saved = moved.graph.LastRenderScale();
+        const GraphData data = moved.graph.Data();
+        const QStringList messages = dialogs.messages;
+
+        moved.graph.windowHandle()->setScreen(ScreenOfRatio(2));
+        moved.graph.move(ScreenOfRatio(2)->geometry().topLeft() + QPoint(20, 20));
+        QTRY_VERIFY(moved.graph.ShownPicture().devicePixelRatio() == 2.0);
+        QCoreApplication::processEvents();  // runs the redraw that the move queued
+
+        EXPECT_EQ(messages, dialogs.messages);
+        EXPECT_EQ(saved.YStep, moved.graph.LastRenderScale().YStep);
+        EXPECT_EQ(saved.YLegendCount, moved.graph.LastRenderScale().YLegendCount);
+        EXPECT_EQ(saved.YZeroOffset, moved.graph.LastRenderScale().YZeroOffset);
+        EXPECT_EQ(data.YStep, moved.graph.Data().YStep);
+        EXPECT_EQ(data.YZeroOffset, moved.graph.Data().YZeroOffset);
+        moved.graph.SetDialogs(nullptr);
+    }
+}

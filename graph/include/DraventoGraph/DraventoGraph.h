@@ -27,7 +27,12 @@
 // render at the release erases; a press on the plot's right edge drags the border to the
 // legend under the sizing cursor (SizingCursor.cpp). PrintGraph (GraphPrinting.cpp) lays the
 // plot out for the page and renders through an ActiveCanvasOverride onto a QtCanvas on the
-// printer's painter; the picture stays.
+// printer's painter; the picture stays. SaveGraph (GraphSaving.cpp) takes the same path onto an
+// SVG or PDF painter, or writes the picture as PNG. With FitToWidget a resize runs ResizeGraph
+// and the last rendering operation (GraphFit.cpp).
+//
+// The control's state lies in TDraventoGraphPrivate (DraventoGraphPrivate.h, not installed);
+// this header holds only the pointer to it.
 
 #include "Export.h"
 #include "GraphData.h"
@@ -44,6 +49,7 @@
 #include <memory>
 
 class QPrinter;
+class QResizeEvent;
 class TDraventoGraphPrivate;
 
 // The chart control. It owns its picture, its data record and its values.
@@ -67,6 +73,7 @@ class DRAVENTOGRAPH_EXPORT TDraventoGraph : public QWidget {
     Q_PROPERTY(QColor AxisFontColor READ AxisFontColor WRITE SetAxisFontColor)
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(bool FitToWidget READ FitToWidget WRITE SetFitToWidget)
 
 public:
     // Creates the control with its sample graph drawn on a 25 x 25 picture.
@@ -125,21 +132,23 @@ public:
     // Derives type, counts, scale and labels from the values, then renders.
     void AutoScale();
 
-    // Checked writes to the record; none renders. A write outside the stated range is ignored.
+    // Checked writes to the record; none renders. A text or index outside the stated range is
+    // ignored; a count or scale outside it is stored as the render would use it.
     // X-axis and value-axis headers (first 70 characters).
     void SetXAxisHeader(const QString& text);
     void SetYAxisHeader(const QString& text);
     // Legend of series 1..100, label of point 1..100 (first 70 characters).
     void SetSeriesLegend(int series, const QString& text);
     void SetPointLabel(int point, const QString& text);
-    // PointCount and SeriesCount 0..100, YLegendCount 1..30.
+    // PointCount and SeriesCount held within 0..100, YLegendCount within 1..30.
     void SetPointCount(int count);
     void SetSeriesCount(int count);
     void SetYLegendCount(int count);
     // The graph type rendered (GraphTypes.h); any other number shows "DefaultGraphType not
     // supported" at the render.
     void SetGraphType(int type);
-    // The value between two y-axis steps (finite, not 0) and the steps below the zero line.
+    // The value between two y-axis steps (0 or a step that is not finite is stored as 1) and
+    // the steps below the zero line (held within +-2048).
     void SetScale(double yStep, int yZeroOffset);
     // The plot rectangle in pixels of the picture, and the half-size of the point markers. The
     // render keeps absurd geometry within what a page can show.
@@ -165,23 +174,37 @@ public:
     // True while a value box stands on the picture (FInfoShown).
     bool ValueInfoShown() const;
 
-    // Printing and clipboard (GraphPrinting.cpp, GraphClipboard.cpp).
+    // Printing, saving and clipboard (GraphPrinting.cpp, GraphSaving.cpp, GraphClipboard.cpp).
     // Prints the graph as one job of one page on `printer`, as the caller configured it.
     // False when the job could not be started. The screen layout and picture stay as they were.
     bool PrintGraph(QPrinter& printer);
+    // Saves the chart to `fileName` in the format its suffix names, in any case: "png" the
+    // picture as drawn (Picture()); "svg" and "pdf" the graph rendered anew as vectors, laid out
+    // for a page of `size` pixels as a print is (a PDF page of that size at 96 dots per inch).
+    // The screen layout and picture stay as they were. False when the suffix names none of these
+    // formats, `size` is empty or the file cannot be written.
+    bool SaveGraph(const QString& fileName, QSize size = QSize(800, 600));
     // Puts the picture, as the last screen render left it, on the clipboard as an image.
     void CopyGraphToClipboard();
+
+    // Fitting to the control: when true, every resize of the control runs ResizeGraph and then
+    // the last rendering operation again (AutoScale, DrawPresetLineGraph or DrawGraph), so the
+    // owner needs no resize handling of its own. False by default.
+    bool FitToWidget() const;
+    void SetFitToWidget(bool value);
 
     // Access for callers.
     // The data record, for reading; it changes only through the operations of the control.
     const GraphData& Data() const;
     // Value of series s at point p; 0 outside 1..100.
     double Value(int series, int point) const;
-    // The picture the control shows, in the control's logical pixels, with everything drawn so far.
-    const QImage& Picture() const;
+    // The picture the control shows, in the control's logical pixels, with everything drawn so
+    // far. A copy (shared until either side changes): keep the returned image, not a reference
+    // to it, and ask again after the next render.
+    QImage Picture() const;
     // The picture as the screen shows it: Picture() drawn at the window's device pixel ratio,
-    // or Picture() itself at ratio 1.
-    const QImage& ShownPicture() const;
+    // or Picture() itself at ratio 1. A copy, as Picture().
+    QImage ShownPicture() const;
     // True while negative data is present (FHasNegative).
     bool HasNegative() const;
     // True while a render goes to the printer (FPrinting).
@@ -207,6 +230,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // With FitToWidget, fits the graph to the new size.
+    void resizeEvent(QResizeEvent* event) override;
     // Forward to MouseDown and MouseUp in control pixels.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

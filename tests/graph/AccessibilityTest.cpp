@@ -83,6 +83,6 @@ TEST(GraphAccessibility, PrintingLeavesTheScreensDescription)
     QImage page = WhiteImage(600, 800);
     QtCanvas canvas(&page);
     WritableRecord(graph).Header = QStringLiteral("Autre");
-    graph.PrintGraphOn(canvas, page.size());
+    PrintGraphOn(graph, canvas, page.size());
     EXPECT_EQ(before, Told(graph, QAccessible::Description));
 }

@@ -7,6 +7,7 @@
 #include "DraventoGraph.h"
 #include "GraphTestSupport.h"
 #include "ImageComparison.h"
+#include "GraphPrinting.h"
 #include "QtCanvas.h"
 
 #include <QClipboard>
@@ -80,11 +81,9 @@ TEST(CopyAtEveryDensity, ClipboardHoldsTheRatioOnePictureOnEveryScreen)
             const QImage copied = QGuiApplication::clipboard()->image();
             EXPECT_EQ(copied.devicePixelRatio(), 1.0);
             WriteOrCompare(copied.convertToFormat(QImage::Format_RGB32), QString::fromLatin1(chart.name));
-            if (Writing())
-                break;  // one screen of ratio 1 is the reference
         }
         if (Writing())
-            break;
+            break;  // one screen of ratio 1 is the reference
     }
 }
 
@@ -98,7 +97,7 @@ TEST(CopyAtEveryDensity, PrintedPageIsTheSameAtEveryDensity)
     page.setDotsPerMeterY(5906);
     {
         QtCanvas canvas(&page);
-        graph.PrintGraphOn(canvas, page.size());
+        PrintGraphOn(graph, canvas, page.size());
     }
     WriteOrCompare(page, QStringLiteral("printed-page"));
 }

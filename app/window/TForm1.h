@@ -18,7 +18,8 @@
 //   TForm1_ShellCommands.cpp  the shell's commands: new monitoring (tlbtnNouveauClick), new
 //                             user, quit, help, about
 //   TForm1_Settings.cpp       the binding of the patient file to the fields (SauveOptions,
-//                             ChargeOptions) through the table and sequences of PatientSettings.h
+//                             ChargeOptions) through the table and sequences of PatientSettings.h;
+//                             an outside edit kept aside before a save (OutsideEdit.h)
 //   TForm1_Computations.cpp   initial status (tlbtnDonneesClick) with the BMI colour, weigh-in
 //                             (tlbtnPeseeClick), history shift (tlbtnCourbeClick)
 //   TForm1_CurveFeed.cpp      the curve feed (DessinerGraphique)

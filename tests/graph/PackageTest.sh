@@ -47,9 +47,9 @@ unexpected=$(exported "$prefix/lib/libdraventotext.so.1" | grep -v -E "^$text_ap
 [ -z "$unexpected" ] || { echo "exported but not public API (draventotext):"; echo "$unexpected"; exit 1; }
 exported "$prefix/lib/libdraventograph.so.1" | grep -q '^TDraventoGraph::AutoScale()$' ||
   { echo "the public API is not exported"; exit 1; }
-# No test hook, test tool or private header reaches the installed headers.
-if grep -n -E 'SetPictureCanvas|WritableRecord|PrintGraphOn|RecordingCanvas|ActiveCanvasOverride|class Canvas\b|#include "(Canvas|DrawingSession|GraphValues|DraventoGraphPrivate)\.h"' \
-     "$prefix/include/DraventoGraph/"*.h; then
+# No test hook, test tool or private header reaches the installed headers' code (their comments
+# may name the private parts).
+if grep -n -v -E '^\s*//' "$prefix/include/DraventoGraph/"*.h | grep -E 'SetPictureCanvas|WritableRecord|PrintGraphOn|RecordingCanvas|ActiveCanvasOverride|class Canvas\b|#include "(Canvas|DrawingSession|GraphValues|DraventoGraphPrivate)\.h"'; then
   echo "test hooks or private parts in the installed headers"; exit 1
 fi
 

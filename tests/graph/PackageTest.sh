@@ -45,7 +45,7 @@ unexpected=$(exported "$prefix/lib/libdraventograph.so.1" | grep -v -E "^$public
 text_api='(FromWindows1252|ToWindows1252|IsWindows1252|DecimalSeparator|SetDecimalSeparator)\('
 unexpected=$(exported "$prefix/lib/libdraventotext.so.1" | grep -v -E "^$text_api" || true)
 [ -z "$unexpected" ] || { echo "exported but not public API (draventotext):"; echo "$unexpected"; exit 1; }
-exported "$prefix/lib/libdraventograph.so.1" | grep -q '^TDraventoGraph::AutoScale()$' ||
+grep -q -x -F 'TDraventoGraph::AutoScale()' <<<"$(exported "$prefix/lib/libdraventograph.so.1")" ||
   { echo "the public API is not exported"; exit 1; }
 # No test hook, test tool or private header reaches the installed headers' code (their comments
 # may name the private parts).

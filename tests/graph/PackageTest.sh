@@ -57,7 +57,7 @@ cmake -S "$source_dir/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=R
   -DCMAKE_PREFIX_PATH="$prefix" "${launcher[@]}" >/dev/null
 cmake --build "$work/example"
 
-version=$("$work/example/graph_gallery" --version)
+version=$(QT_QPA_PLATFORM=offscreen "$work/example/graph_gallery" --version)
 [ "$version" = "DraventoGraph 1.0.0" ] || { echo "version macros: $version"; exit 1; }
 
 QT_QPA_PLATFORM=offscreen "$work/example/graph_gallery" --pictures "$work/pictures"

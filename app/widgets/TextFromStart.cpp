@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -46,6 +47,18 @@ bool TextFromStart::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == field_) {
         switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Drop:
+            // The field handles the event after its filters; the mark lasts until then.
+            if (!userInput_) {
+                userInput_ = true;
+                QTimer::singleShot(0, this, [this] { userInput_ = false; });
+            }
+            break;
         case QEvent::Resize:
         case QEvent::FontChange:
         case QEvent::StyleChange:
@@ -60,7 +73,8 @@ bool TextFromStart::eventFilter(QObject* watched, QEvent* event)
 
 void TextFromStart::CaretMoved(int position)
 {
-    if (position != 0 && !field_->hasFocus())
+    // A caret moved by the keyboard or the mouse stays where the user put it.
+    if (position != 0 && !field_->hasFocus() && !userInput_)
         field_->setCursorPosition(0);
 }
 

@@ -6,9 +6,9 @@
 // keep the caret in view: a long number then shows its last digits only, without its sign
 // or its kilograms ("00001" for "- 8,40000000000001"). Setting a text equal to the one shown
 // moves the caret too, without any textChanged signal. So the rule is kept on the caret
-// itself: while the field does not have the focus, where only the program can move it, the
-// caret goes back to the first character whenever it moves. A read-only field, whose text
-// only the program writes, also does so when its text changes under the focus.
+// itself: while the field does not have the focus, the caret goes back to the first character
+// whenever something else than the user's keys or mouse moves it. A read-only field, whose
+// text only the program writes, also does so when its text changes under the focus.
 
 #include <QObject>
 
@@ -32,4 +32,6 @@ private:
     void UpdateToolTip();
 
     QLineEdit* field_;
+    // An input event of the user's is being delivered to the field.
+    bool userInput_ = false;
 };

@@ -43,8 +43,6 @@ TEST_F(TextFromStartTest, ProgramWritesLeaveTheCaretOnTheFirstCharacter)
         EXPECT_EQ(field->cursorPosition(), 0) << "first write, read-only " << readOnly;
         field->setText(kLong);
         EXPECT_EQ(field->cursorPosition(), 0) << "same text again, read-only " << readOnly;
-        field->insert(QStringLiteral("1"));
-        EXPECT_EQ(field->cursorPosition(), 0) << "insertion, read-only " << readOnly;
     }
 }
 

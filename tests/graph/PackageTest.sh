@@ -45,11 +45,11 @@ unexpected=$(exported "$prefix/lib/libdraventograph.so.1" | grep -v -E "^$public
 text_api='(FromWindows1252|ToWindows1252|IsWindows1252|DecimalSeparator|SetDecimalSeparator)\('
 unexpected=$(exported "$prefix/lib/libdraventotext.so.1" | grep -v -E "^$text_api" || true)
 [ -z "$unexpected" ] || { echo "exported but not public API (draventotext):"; echo "$unexpected"; exit 1; }
-exported "$prefix/lib/libdraventograph.so.1" | grep -q '^TDraventoGraph::AutoScale()$' ||
+grep -q -x -F 'TDraventoGraph::AutoScale()' <<<"$(exported "$prefix/lib/libdraventograph.so.1")" ||
   { echo "the public API is not exported"; exit 1; }
-# No test hook, test tool or private header reaches the installed headers.
-if grep -n -E 'SetPictureCanvas|WritableRecord|PrintGraphOn|RecordingCanvas|ActiveCanvasOverride|class Canvas\b|#include "(Canvas|DrawingSession|GraphValues|DraventoGraphPrivate)\.h"' \
-     "$prefix/include/DraventoGraph/"*.h; then
+# No test hook, test tool or private header reaches the installed headers' code (their comments
+# may name the private parts).
+if grep -n -v -E '^\s*//' "$prefix/include/DraventoGraph/"*.h | grep -E 'SetPictureCanvas|WritableRecord|PrintGraphOn|RecordingCanvas|ActiveCanvasOverride|class Canvas\b|#include "(Canvas|DrawingSession|GraphValues|DraventoGraphPrivate)\.h"'; then
   echo "test hooks or private parts in the installed headers"; exit 1
 fi
 
@@ -57,7 +57,7 @@ cmake -S "$source_dir/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=R
   -DCMAKE_PREFIX_PATH="$prefix" "${launcher[@]}" >/dev/null
 cmake --build "$work/example"
 
-version=$("$work/example/graph_gallery" --version)
+version=$(QT_QPA_PLATFORM=offscreen "$work/example/graph_gallery" --version)
 [ "$version" = "DraventoGraph 1.0.0" ] || { echo "version macros: $version"; exit 1; }
 
 QT_QPA_PLATFORM=offscreen "$work/example/graph_gallery" --pictures "$work/pictures"

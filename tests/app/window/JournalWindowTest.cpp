@@ -103,7 +103,7 @@ struct UnwritableCase {
     // Makes the journal's place unwritable: `folder` holds the patient file, `path` the journal's place.
     bool (*make)(const QString& folder, const QString& path);
     QString reason;
-    bool folderWritable; // the patient file can then be saved
+    bool folderWritable; // else the probe of the right to write is a new file in the folder
 };
 
 void PrintTo(const UnwritableCase& row, std::ostream* out)
@@ -159,9 +159,8 @@ TEST_P(UnwritableJournal, IsToldOnceAndTheWeighInsGoOn)
         EXPECT_EQ(Text("aledPesee8"), "84");
         EXPECT_EQ(Text("aledPesee9"), "83");
         EXPECT_EQ(Text("edConseil"), "Félicitations ! Continuez, vous êtes sur la bonne voie...");
-        // A folder that refuses the journal refuses the patient file's save too, which then
-        // keeps the window open, as any failed save does.
-        EXPECT_EQ(form->close(), row.folderWritable);
+        // The patient file is saved all the same: in place where the folder refuses new files.
+        EXPECT_TRUE(form->close());
         stored = StoredText(QStringLiteral("aledPesee9"));
         errors = dialogs.Errors();
     }
@@ -170,13 +169,8 @@ TEST_P(UnwritableJournal, IsToldOnceAndTheWeighInsGoOn)
     ASSERT_FALSE(errors.isEmpty());
     EXPECT_EQ(errors.front(), ErrorBoxText(expected.message()));
     EXPECT_EQ(errors.count(ErrorBoxText(expected.message())), 1);
-    if (row.folderWritable) {
-        EXPECT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
-        EXPECT_EQ(stored, "83");
-    } else {
-        // Besides, only the patient file's own save fails, at the close.
-        EXPECT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
-    }
+    EXPECT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+    EXPECT_EQ(stored, "83");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnwritableJournal, ::testing::ValuesIn(kUnwritable),

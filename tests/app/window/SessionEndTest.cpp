@@ -89,13 +89,19 @@ TEST_F(SessionEndTest, AFailedSaveOfAWeighInIsShownAndTheProgramGoesOn)
 {
     WriteSettings(kPatient);
     CreateShown();
+    // Neither a new file in the folder nor a write in place.
+    ASSERT_TRUE(QFile::setPermissions(SettingsPath(), QFile::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     {
         const NoPermissionOverride asAUser;
         WeighIn("84", "-1");
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(dialogs.Errors(), QStringList{"Impossible d'écrire dans " + SettingsPath() + "."});
+    QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+    // The save's error first; the journal beside the file, refused by the folder too, follows.
+    const QStringList errors = dialogs.Errors();
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errors.front(), "Impossible d'écrire dans " + SettingsPath() + ".");
     EXPECT_EQ(ReadSettings(), kPatient);
     EXPECT_EQ(Text("aledPesee9"), "84");
     // The next save (here the close) writes it.
@@ -123,6 +129,7 @@ TEST_F(SessionEndTest, UnattendedEndsAlwaysCloseAndSpeakOnStandardError)
     // A close after a signal: the save fails, the error goes to standard error, the window closes.
     const QByteArray before = ReadSettings();
     Field("edAge")->setText(QStringLiteral("42"));
+    ASSERT_TRUE(QFile::setPermissions(SettingsPath(), QFile::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     std::string failed;
     {
@@ -133,6 +140,7 @@ TEST_F(SessionEndTest, UnattendedEndsAlwaysCloseAndSpeakOnStandardError)
         failed = testing::internal::GetCapturedStderr();
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_NE(failed.find(("Impossible d'écrire dans " + SettingsPath()).toStdString()), std::string::npos) << failed;
     EXPECT_EQ(ReadSettings(), before);
     EXPECT_TRUE(dialogs.shown.empty());

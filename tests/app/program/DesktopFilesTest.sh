@@ -9,6 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 unset QT_QPA_PLATFORM
+export DESKTOP_SESSION_STEPS="$(cd "$(dirname "$0")/../../support" && pwd)/DesktopSession.sh"
 export LANG=C.UTF-8
 
 # A patient as the program saves it (Windows-1252, CR LF), `Nom` from $1, the name's section
@@ -26,20 +27,15 @@ session() {
   xvfb-run -a -s "-screen 0 1024x768x24 -ac" bash -c '
     set -u
     folder=$1 user=$2 name=$3 keys=$4
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    for i in $(seq 1 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+    . "$DESKTOP_SESSION_STEPS"
+    start_window_manager || true
     if [ -n "$user" ]; then
       setpriv --reuid="$user" --regid="$user" --clear-groups env HOME=/tmp "$folder/kelmora" &
     else
       "$folder/kelmora" &
     fi
     pid=$!
-    id=""
-    for i in $(seq 1 100); do
-      id=$(timeout 2 xdotool search --name "Suivi du poids de $name" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-      sleep 0.2
-    done
+    id=$(wait_for_window "Suivi du poids de $name") || id=""
     [ -n "$id" ] || { echo "no window"; kill $pid $wm 2>/dev/null; exit 1; }
     xdotool windowactivate --sync "$id" >/dev/null 2>&1
     sleep 0.5

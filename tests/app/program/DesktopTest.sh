@@ -19,21 +19,17 @@ ini="$work/kelmora.ini"
 } > "$ini"
 
 unset QT_QPA_PLATFORM
+export DESKTOP_SESSION_STEPS="$(cd "$(dirname "$0")/../../support" && pwd)/DesktopSession.sh"
 export LANG=C.UTF-8
 session() {
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -u
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm=$!
-  for i in $(seq 1 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+  . "$DESKTOP_SESSION_STEPS"
+  start_window_manager || true
   "$1" &
   pid=$!
   fail() { echo "$1"; kill $pid $wm 2>/dev/null; exit 1; }
-  id=""
-  for i in $(seq 1 100); do
-    id=$(timeout 2 xdotool search --name "Suivi du poids de Paul" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-    sleep 0.2
-  done
+  id=$(wait_for_window "Suivi du poids de Paul") || id=""
   [ -n "$id" ] || fail "the program did not show its window"
   xdotool windowactivate --sync "$id" || fail "the window manager did not activate the window"
   sleep 0.5

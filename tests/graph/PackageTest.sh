@@ -24,12 +24,13 @@ cmake -S "$source_dir" -B "$work/library" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$work/library"
 cmake --install "$work/library" >/dev/null
 
-# Headers, package files and the library under its version and its ABI version.
+# Headers, package files, the library under its version and its ABI version, the licence.
 for f in include/DraventoGraph/DraventoGraph.h include/DraventoGraph/ShortString.h \
          include/DraventoGraph/Export.h include/DraventoGraph/Version.h \
          lib/cmake/DraventoGraph/DraventoGraphConfig.cmake \
          lib/cmake/DraventoGraph/DraventoGraphConfigVersion.cmake \
-         lib/libdraventograph.so.1.0.0 lib/libdraventograph.so.1 lib/libdraventotext.so.1; do
+         lib/libdraventograph.so.1.0.0 lib/libdraventograph.so.1 lib/libdraventotext.so.1 \
+         share/doc/DraventoGraph/LICENSE; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 

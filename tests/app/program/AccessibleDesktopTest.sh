@@ -76,4 +76,7 @@ expect "$work/weigh-in.txt" "$(printf 'Pesée 8, poids : 83,575\t83,575\t0')"
 expect "$work/weigh-in.txt" "$(printf 'Pesée 8, résultat : -1,30000000000001\t-1,30000000000001\t0')"
 expect "$work/weigh-in.txt" "$(printf 'Pesée 9, poids : 83\t83\t0')"
 expect "$work/weigh-in.txt" "$(printf 'Pesée 9, résultat : -2\t-2\t0')"
+# The curve tells its header and the last value of each series, the new weight among them.
+grep -q -P '^Courbe du poids\tPaul\..*Poids : 83[,.;].*\tdescription$' "$work/weigh-in.txt" \
+  || { echo "the curve's description does not show the weigh-in"; grep 'description$' "$work/weigh-in.txt"; exit 1; }
 echo "accessible desktop test passed"

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Prints what a screen reader reads of an application's text fields over AT-SPI, one line per
-field: its accessible name, its text and its caret offset, separated by tabs. The first argument
+field: its accessible name, its text and its caret offset, separated by tabs; an element without
+text that has a description (the curve) prints its name, its description and "description". The first argument
 names the application; the second is an accessible name to wait for (up to 20 s): the fields are
 printed once a field of that name shows, and the exit status is 1 when none did."""
 import sys
@@ -24,6 +25,9 @@ def fields(node, depth=0):
         text = node.get_text_iface()
         if text is not None:
             yield node.get_name(), text.get_text(0, text.get_character_count()), text.get_caret_offset()
+    elif node.get_description():
+        # A described element that holds no text (the curve): its name and its description.
+        yield node.get_name(), node.get_description(), "description"
     for i in range(count):
         yield from fields(node.get_child_at_index(i), depth + 1)
 

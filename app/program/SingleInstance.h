@@ -1,33 +1,42 @@
 #pragma once
 // The running program's window comes to the front when a second start on the same patient
-// file is refused: the running program listens on a local socket named after the file, and
-// the second start connects to it.
+// file is refused: the running program listens on a local socket named after the file, in
+// the user's own runtime folder, and the second start connects to it. Only a process of the
+// same user is heard.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
-class QLocalServer;
-class QWidget;
+class QSocketNotifier;
 
 // The socket's name for a patient file: the same for every path that leads to the file.
 QString InstanceSocketName(const QString& patientFile);
 
 // Asks the program that runs on `patientFile` to bring its window to the front; false when
-// none answered within a short time.
+// none listens.
 bool RaiseRunningInstance(const QString& patientFile);
 
 class RunningInstance : public QObject {
 public:
     // Listens for second starts; call once this run holds the patient file's lock.
     explicit RunningInstance(const QString& patientFile, QObject* parent = nullptr);
+    ~RunningInstance() override;
+    RunningInstance(const RunningInstance&) = delete;
+    RunningInstance& operator=(const RunningInstance&) = delete;
 
     // The window brought to the front; an open modal dialog comes first.
     void SetWindow(QWidget* window) { window_ = window; }
+    // True while second starts can reach this run.
+    bool Listening() const { return listener_ >= 0; }
 
 private:
+    void Answer();
     void Raise();
 
-    QLocalServer* server_ = nullptr;
+    QByteArray path_;
+    int listener_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
     QPointer<QWidget> window_;
 };

@@ -1,55 +1,77 @@
 #include "PatientFileLock.h"
 
-#include <QDateTime>
+#include "FileDescriptor.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// An owner writes its process id right after creating the lock file; a lock file still
-// without one after this long was left by an owner that stopped in between.
-constexpr qint64 kBrokenLockAgeMs = 5000;
+// True when `fd` is still the file named `path`: a holder removes the file when it ends, so a
+// run that opened the file just before may lock a file that no longer has the name.
+bool StillNamed(int fd, const QByteArray& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// The holder's process id, for a person who finds the file; a file with other names (a hard
+// link) is left as it is.
+void WriteHolder(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_nlink != 1 || ::ftruncate(fd, 0) != 0)
+        return;
+    const QByteArray line = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, line.constData(), size_t(line.size()), 0);
+}
 
 } // namespace
 
-PatientFileLock::PatientFileLock(const QString& patientFile)
-    : path_(patientFile + QStringLiteral(".lock")), lock_(path_)
+PatientFileLock::PatientFileLock(const QString& patientFile) : path_(patientFile + QStringLiteral(".lock")) {}
+
+PatientFileLock::~PatientFileLock()
 {
-    // Only an owner that no longer runs makes a lock stale, however long the owner has run.
-    lock_.setStaleLockTime(0);
+    if (fd_ < 0)
+        return;
+    // Removed while still locked, so that no run takes the name in between.
+    const QByteArray path = QFile::encodeName(path_);
+    if (StillNamed(fd_, path))
+        ::unlink(path.constData());
+    ::close(fd_);
 }
 
 PatientFileLock::Outcome PatientFileLock::Take()
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (lock_.tryLock(0))
-            return Outcome::Held;
-        switch (lock_.error()) {
-        case QLockFile::NoError:
-            return Outcome::Held;
-        case QLockFile::LockFailedError:
-            if (!IsBroken())
-                return Outcome::HeldElsewhere;
-            lock_.removeStaleLockFile();
-            break;
-        case QLockFile::PermissionError:
-        case QLockFile::UnknownError:
+    if (fd_ >= 0)
+        return Outcome::Held;
+    const QByteArray path = QFile::encodeName(path_);
+    // A few turns at most: each one lost to a holder that ended in between.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Never through a link: the holder's line must not land in another file.
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        FileDescriptor file(fd);
+        struct stat info {};
+        if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
             return Outcome::Unavailable;
-        }
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            return errno == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Unavailable;
+        if (!StillNamed(file.get(), path))
+            continue;
+        fd_ = file.release();
+        WriteHolder(fd_);
+        return Outcome::Held;
     }
     return Outcome::HeldElsewhere;
-}
-
-bool PatientFileLock::IsBroken() const
-{
-    // The owner's process id is the file's first line.
-    QFile file(path_);
-    if (file.open(QIODevice::ReadOnly)) {
-        bool isNumber = false;
-        const qint64 pid = file.readLine(32).trimmed().toLongLong(&isNumber);
-        if (isNumber && pid > 0)
-            return false;
-    }
-    const QDateTime modified = QFileInfo(path_).lastModified();
-    return modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > kBrokenLockAgeMs;
 }

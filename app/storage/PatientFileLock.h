@@ -1,9 +1,11 @@
 #pragma once
-// One running program per patient file: a lock file beside it, `<file>.lock`, holding the
-// owner's process id for as long as the owner runs. A lock whose owner no longer exists
-// (killed, crashed, the machine stopped) is taken over.
+// One running program per patient file: `<file>.lock` beside it, locked by the system for as
+// long as its holder runs. The system lets go of the lock however the holder ends (closed,
+// killed, crashed), so a lock is never left stale; a lock file left behind by a run that was
+// killed is simply taken by the next run.
+//
+// Taking the lock writes nothing that must reach the disk: it costs no wait at start-up.
 
-#include <QLockFile>
 #include <QString>
 
 class PatientFileLock {
@@ -15,6 +17,7 @@ public:
     };
 
     explicit PatientFileLock(const QString& patientFile);
+    ~PatientFileLock();
     PatientFileLock(const PatientFileLock&) = delete;
     PatientFileLock& operator=(const PatientFileLock&) = delete;
 
@@ -22,9 +25,6 @@ public:
     const QString& LockFilePath() const { return path_; }
 
 private:
-    // A lock file without a readable owner, old enough that no owner is still writing it.
-    bool IsBroken() const;
-
     QString path_;
-    QLockFile lock_;
+    int fd_ = -1; // the locked file while held
 };

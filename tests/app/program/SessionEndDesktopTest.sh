@@ -61,8 +61,14 @@ patient 40 >"$ini"
 start; first=$pid; main_window "$first"
 weigh_in 84
 before=$(sha256sum <"$ini")
+first_win=$win
+xdotool windowminimize --sync "$first_win"
+poll 5 sh -c "xprop -id $first_win _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN" || fail "the window did not minimise"
 start; second=$pid
 window_of "$second" "^Kelmora 1.0$"
+# The second start brought the first run's window back from the task bar.
+poll 5 sh -c "! xprop -id $first_win _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN" ||
+  fail "the running window stayed minimised"
 find_window "$second" "Suivi du poids" && fail "the second run showed a main window"
 xdotool key Return
 ends "$second" 1

@@ -148,13 +148,52 @@ QtCanvas::FontEntry& QtCanvas::FontFor(const QString& name, int pointSize)
     for (FontEntry& entry : fonts_)
         if (entry.size == pointSize && entry.name == name)
             return entry;
-    QFont font(name);
+    QFont font;
+    // The substitute first (Arial: Liberation Sans): where it is installed, the font system
+    // finds it at once instead of searching for a family it lacks; the name itself follows.
+    QStringList families = QFont::substitutes(name);
+    families.append(name);
+    font.setFamilies(families);
     font.setPixelSize(FontPixelSize(pointSize, device_->logicalDpiY()));
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     // Glyphs hinted as the desktop's usual setting hints them, also where a scaled screen would
     // turn hinting off for the whole program: the logical picture is the same at every density.
     font.setHintingPreference(QFont::PreferVerticalHinting);
-    return fonts_.emplace_back(FontEntry{name, pointSize, font, QFontMetrics(font, device_), {}, {}});
+    return fonts_.emplace_back(FontEntry{name, pointSize, font, QFontMetrics(font, device_), {}, {}, {}, {}});
+}
+
+bool QtCanvas::Covers(const FontEntry& entry, const QString& text)
+{
+    for (const char32_t c : QStringView(text).toUcs4())
+        if (!entry.metrics.inFontUcs4(c))
+            return false;
+    return true;
+}
+
+void QtCanvas::MakeMerged(FontEntry& entry)
+{
+    if (entry.merged)
+        return;
+    QFont merged = entry.font;
+    merged.setStyleStrategy(QFont::NoAntialias);
+    entry.merged = merged;
+    entry.mergedMetrics.emplace(*entry.merged, device_);
+}
+
+const QFont& QtCanvas::TextFont(FontEntry& entry, const QString& text)
+{
+    if (Covers(entry, text))
+        return entry.font;
+    MakeMerged(entry);
+    return *entry.merged;
+}
+
+const QFontMetrics& QtCanvas::TextMetrics(FontEntry& entry, const QString& text)
+{
+    if (Covers(entry, text))
+        return entry.metrics;
+    MakeMerged(entry);
+    return *entry.mergedMetrics;
 }
 
 const QFontMetrics& QtCanvas::Metrics()
@@ -287,7 +326,7 @@ bool QtCanvas::StampText(int x, int y, const QString& text, int width)
         if (font_->stamps.size() > 1024)
             font_->stamps.clear();
         known = font_->stamps.insert(
-            text, RasteriseText(font_->font, font_->metrics.ascent(), QSize(width, font_->metrics.height()), text));
+            text, RasteriseText(TextFont(*font_, text), font_->metrics.ascent(), QSize(width, font_->metrics.height()), text));
     }
     return Stamp(*known, QPoint(x, y), state_.fontColor, state_.brushColor);
 }
@@ -299,7 +338,7 @@ int QtCanvas::MeasuredWidth(FontEntry& font, const QString& text)
         return *known;
     if (font.widths.size() > 4096)
         font.widths.clear();
-    const int width = font.metrics.horizontalAdvance(text);
+    const int width = TextMetrics(font, text).horizontalAdvance(text);
     font.widths.insert(text, width);
     return width;
 }
@@ -325,8 +364,10 @@ void QtCanvas::TextOut(int x, int y, const QString& text)
     QPainter& p = Painter();
     if (StampText(x, y, text, width))
         return;
-    if (painterFontDirty_) {
-        p.setFont(font_->font);
+    const QFont& font = TextFont(*font_, text);
+    if (painterFontDirty_ || painterFont_ != &font) {
+        p.setFont(font);
+        painterFont_ = &font;
         painterFontDirty_ = false;
     }
     p.fillRect(QRect(x, y, width, metrics.height()), state_.brushColor);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
 class QPainter;
@@ -66,7 +67,7 @@ private:
     QPainter& Painter();
     FontEntry& FontFor(const QString& name, int pointSize);
     const QFontMetrics& Metrics();
-    static int MeasuredWidth(FontEntry& font, const QString& text);
+    int MeasuredWidth(FontEntry& font, const QString& text);
     void ApplyLinePen();
     void ApplyShapePenAndBrush();
     void FindRasterBits();
@@ -85,6 +86,9 @@ private:
     std::unique_ptr<QPainter> ownPainter_;
     // Fonts already built, with their metrics: a render switches between three roles often.
     // A deque, so that an entry stays where it is while others are added.
+    // The font is the family alone; a text with a character the family lacks is measured and
+    // drawn in `merged`, made when first needed, which takes that character from another
+    // family. The family alone spares the font system a search for other families up front.
     struct FontEntry {
         QString name;
         int size;
@@ -92,11 +96,19 @@ private:
         QFontMetrics metrics;
         QHash<QString, int> widths;  // text widths measured so far: shaping a text is costly
         QHash<QString, RasterStamp> stamps;  // texts drawn so far, as stamps
+        std::optional<QFont> merged;
+        std::optional<QFontMetrics> mergedMetrics;
     };
+    // The font that draws `text` in `entry`, and its metrics.
+    const QFont& TextFont(FontEntry& entry, const QString& text);
+    const QFontMetrics& TextMetrics(FontEntry& entry, const QString& text);
+    static bool Covers(const FontEntry& entry, const QString& text);
+    void MakeMerged(FontEntry& entry);
     std::deque<FontEntry> fonts_;
     FontEntry* font_ = nullptr;
     bool fontDirty_ = true;
     bool painterFontDirty_ = true;
+    const QFont* painterFont_ = nullptr;  // the font the painter holds when not dirty
     // The pen the painter holds, so that a pen is built only when the canvas pen differs.
     struct LinePen {
         QColor color;

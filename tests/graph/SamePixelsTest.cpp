@@ -112,6 +112,26 @@ TEST(SamePixels, MarkersAndPolygonsAnywhere)
     }
 }
 
+// Texts in the family alone, with characters only another family has (★), and with none any
+// installed family has: measured and drawn as the plain drawing does, in every size.
+TEST(SamePixels, TextsWithCharactersFromOtherFamilies)
+{
+    const QString texts[] = {QStringLiteral("Poids 84,5 kg"), QStringLiteral("★ objectif"),
+                             QStringLiteral("a → b ★"), QString(QChar(0x6E29)) + QChar(0x5EA6),
+                             QStringLiteral("Série é€"), QString()};
+    for (const int size : {6, 9, 16}) {
+        EXPECT_TRUE(SameOnBothCanvases(QSize(220, 160), [&](Canvas& c) {
+            c.SetFont(QStringLiteral("Arial"), size, kBlue);
+            int y = 2;
+            for (const QString& text : texts) {
+                // Centred on x = 110, as the frame's labels are: the width decides where.
+                c.TextOut(110 - c.TextWidth(text) / 2, y, text);
+                y += c.TextHeight(text) + 2;
+            }
+        })) << size;
+    }
+}
+
 // Series values of each shape the component draws: the sample curves, a full 100 x 100 array,
 // and values below zero.
 enum class Values { Sample, Full, Negative };

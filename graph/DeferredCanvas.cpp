@@ -11,10 +11,36 @@ namespace {
 // Beyond this many kept calls (a render that never fills the whole picture, repeated while
 // nobody looks), they are drawn at once, so the memory they take stays bounded.
 constexpr std::size_t kMostKeptCalls = 1 << 18;
+// Beyond this many kept drawings that do not cover the picture, they are run: each holds a copy
+// of the graph's record and values.
+constexpr std::size_t kMostKeptDrawings = 16;
 
 } // namespace
 
 DeferredCanvas::DeferredCanvas(QtCanvas& target, const QImage& picture) : target_(target), picture_(picture) {}
+
+void DeferredCanvas::DrawLater(std::function<void()> drawing, bool coversPicture)
+{
+    if (coversPicture)
+        later_.clear();
+    else if (later_.size() >= kMostKeptDrawings)
+        RunLater();
+    later_.push_back(std::move(drawing));
+}
+
+void DeferredCanvas::RunLater()
+{
+    // Taken out first: the drawings make their calls on this canvas.
+    std::vector<std::function<void()>> drawings;
+    drawings.swap(later_);
+    for (const std::function<void()>& drawing : drawings)
+        drawing();
+}
+
+int DeferredCanvas::FontHeight(const QString& name, int pointSize)
+{
+    return target_.TextHeightIn(name, pointSize);
+}
 
 void DeferredCanvas::Keep(Op op, std::initializer_list<std::int32_t> args)
 {
@@ -42,64 +68,75 @@ std::int32_t DeferredCanvas::KeepText(const QString& text)
 
 void DeferredCanvas::SetFont(const QString& name, int pointSize, const QColor& color)
 {
+    RunLater();
     Keep(Op::Font, {KeepText(name), pointSize, KeepColor(color)});
     Canvas::SetFont(name, pointSize, color);
 }
 
 void DeferredCanvas::SetFontColor(const QColor& color)
 {
+    RunLater();
     Keep(Op::FontColor, {KeepColor(color)});
     Canvas::SetFontColor(color);
 }
 
 void DeferredCanvas::SetBrushColor(const QColor& color)
 {
+    RunLater();
     Keep(Op::Brush, {KeepColor(color)});
     Canvas::SetBrushColor(color);
 }
 
 void DeferredCanvas::SetPenColor(const QColor& color)
 {
+    RunLater();
     Keep(Op::Pen, {KeepColor(color)});
     Canvas::SetPenColor(color);
 }
 
 void DeferredCanvas::SetPenWidth(int width)
 {
+    RunLater();
     Keep(Op::PenWidth, {width});
     Canvas::SetPenWidth(width);
 }
 
 void DeferredCanvas::SetPenStyle(PenStyle style)
 {
+    RunLater();
     Keep(Op::PenStyle, {style == PenStyle::Dot ? 1 : 0});
     Canvas::SetPenStyle(style);
 }
 
 void DeferredCanvas::MoveTo(int x, int y)
 {
+    RunLater();
     Keep(Op::MoveTo, {x, y});
     Canvas::MoveTo(x, y);
 }
 
 void DeferredCanvas::LineTo(int x, int y)
 {
+    RunLater();
     Keep(Op::LineTo, {x, y});
     state_.penPos = QPoint(x, y);
 }
 
 int DeferredCanvas::TextWidth(const QString& text)
 {
+    RunLater();
     return target_.TextWidthIn(state_.fontName, state_.fontSize, text);
 }
 
 int DeferredCanvas::TextHeight(const QString&)
 {
+    RunLater();
     return target_.TextHeightIn(state_.fontName, state_.fontSize);
 }
 
 void DeferredCanvas::TextOut(int x, int y, const QString& text)
 {
+    RunLater();
     Keep(Op::Text, {x, y, KeepText(text)});
 }
 
@@ -120,17 +157,20 @@ void DeferredCanvas::DropHiddenCalls(int x1, int y1, int x2, int y2)
 
 void DeferredCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
+    RunLater();
     DropHiddenCalls(x1, y1, x2, y2);
     Keep(Op::Rect, {x1, y1, x2, y2});
 }
 
 void DeferredCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
+    RunLater();
     Keep(Op::Pie, {x1, y1, x2, y2, x3, y3, x4, y4});
 }
 
 void DeferredCanvas::Polygon(std::span<const QPoint> points)
 {
+    RunLater();
     const auto first = std::int32_t(points_.size());
     points_.insert(points_.end(), points.begin(), points.end());
     Keep(Op::Polygon, {first, std::int32_t(points.size())});
@@ -138,6 +178,7 @@ void DeferredCanvas::Polygon(std::span<const QPoint> points)
 
 void DeferredCanvas::Draw()
 {
+    RunLater();
     if (calls_.empty())
         return;
     QtCanvas& t = target_;
@@ -189,6 +230,7 @@ void DeferredCanvas::Draw()
 
 void DeferredCanvas::Discard()
 {
+    later_.clear();
     calls_.clear();
     colors_.clear();
     texts_.clear();

@@ -8,6 +8,12 @@
 // so it is dropped there. Texts are measured at once, with the QtCanvas's own fonts, so a
 // render lays out and changes the graph's data exactly as when it draws at once; the pixels
 // follow, the same calls in the same order from the same starting state, at the next look.
+//
+// A render may go further and keep its drawing itself (DrawLater): its calls are made, and its
+// texts measured, only when somebody looks at the picture or draws on the canvas. A kept
+// drawing that begins by covering the whole picture replaces the drawings kept before it: a
+// render's pixels and the canvas state it leaves owe nothing to the state before it but the
+// one-pixel solid pen that every drawing step leaves behind.
 
 #include "Canvas.h"
 
@@ -16,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QImage;
@@ -43,11 +50,18 @@ public:
     // The end of a drawing operation: the calls stay kept until the next look.
     void Finish() override {}
 
-    // True while calls wait for the picture.
-    bool Pending() const { return !calls_.empty(); }
+    // Keeps `drawing`, which makes its calls on this canvas, until the picture is looked at or
+    // the canvas is used; `coversPicture`: it begins by painting the whole picture opaque.
+    void DrawLater(std::function<void()> drawing, bool coversPicture);
+    // Makes the calls of the kept drawings now, so that the canvas state is theirs.
+    void RunLater();
+    // Height of the cell of font `name` of `pointSize` points, whatever font is selected.
+    int FontHeight(const QString& name, int pointSize);
+    // True while calls or drawings wait for the picture.
+    bool Pending() const { return !calls_.empty() || !later_.empty(); }
     // Draws every kept call on the picture, then ends the target's drawing.
     void Draw();
-    // Forgets the kept calls: the picture they were meant for was replaced.
+    // Forgets the kept calls and drawings: the picture they were meant for was replaced.
     void Discard();
 
 private:
@@ -68,4 +82,5 @@ private:
     std::vector<QColor> colors_;    // colours of the kept calls, by number
     std::vector<QString> texts_;    // texts and font names of the kept calls, by number
     std::vector<QPoint> points_;    // polygon corners of the kept calls
+    std::vector<std::function<void()>> later_;  // kept drawings, oldest first
 };

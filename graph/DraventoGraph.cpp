@@ -51,7 +51,8 @@ TDraventoGraph::TDraventoGraph(QWidget* owner)
       d_(std::make_unique<TDraventoGraphPrivate>(*this))
 {
     TDraventoGraphPrivate* const d = d_.get();
-    // 2. FBitmap (empty), FData and FValues are members of the private data.
+    // 2. The bitmap (the picture, empty until something draws), FData and FValues are members
+    // of the private data.
     // 3.
     d->FData.GraphType = GraphTypeBars;
     d->FData.MarkerSize = 3;
@@ -249,6 +250,8 @@ Canvas& TDraventoGraphPrivate::ActiveCanvas()
         return *pictureCalls_;
     }
     FollowScreenRatio();
+    // The mirror starts from the picture canvas's state: the drawings kept for it come first.
+    pictureCalls_->RunLater();
     return screenPicture_->Mirror(*pictureCalls_);
 }
 

@@ -74,7 +74,6 @@ public:
     QColor FAxisFontColor;
 
     // Private fields of the control.
-    QImage FBitmap;  // sized to the control by ResizeGraph; the picture is a copy of it
     GraphData FData;
     GraphValues FValues;
     bool FPrinting = false;
@@ -93,8 +92,9 @@ public:
     std::int32_t FInfoSeries = 0;
     std::int32_t FSavedYLegendCount = 10;
 
-    // The picture shown, its canvas, the canvas the renders draw on (which keeps their calls
-    // until somebody looks at the picture), and the platform side of the control.
+    // The picture shown (the control's bitmap, sized by ResizeGraph), its canvas, the canvas
+    // the renders draw on (which keeps their calls until somebody looks at the picture), and
+    // the platform side of the control.
     QImage picture_;
     std::unique_ptr<QtCanvas> pictureCanvas_;
     std::unique_ptr<DeferredCanvas> pictureCalls_;

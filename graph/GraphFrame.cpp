@@ -1,13 +1,22 @@
 // The frame of a render: erasing, axes with labels and grid, x-axis labels, headers.
 #include "GraphRenderers.h"
 
+QSize ClearedArea(const GraphData& d, int legendWidth)
+{
+    return {3 * d.PlotLeft + d.PlotWidth + legendWidth, 5 * d.PlotTop + d.PlotHeight};
+}
+
+void ClearArea(GraphPrimitives& draw, QSize area)
+{
+    draw.SetPenColorSlot(-1);
+    draw.FillBox(-1, 0, 0, area.width(), area.height());
+    draw.SetBrushColorSlot(0);
+    draw.SetPenColorSlot(0);
+}
+
 void ClearCanvas(RenderContext& ctx)
 {
-    const GraphData& d = ctx.data;
-    ctx.draw.SetPenColorSlot(-1);
-    ctx.draw.FillBox(-1, 0, 0, 3 * d.PlotLeft + d.PlotWidth + ctx.settings.LegendWidth, 5 * d.PlotTop + d.PlotHeight);
-    ctx.draw.SetBrushColorSlot(0);
-    ctx.draw.SetPenColorSlot(0);
+    ClearArea(ctx.draw, ClearedArea(ctx.data, ctx.settings.LegendWidth));
 }
 
 void DrawAxes(RenderContext& ctx)

@@ -51,6 +51,34 @@ private:
     std::function<void()> showFrame_;
 };
 
+// True when the render may lay out now and draw when the picture is looked at: it draws on the
+// picture's own canvas (not a printer's, a test's or the screen's at another ratio).
+bool KeepsDrawingForLater(TDraventoGraphPrivate& d, const RenderContext& ctx)
+{
+    return &ctx.draw.ActiveCanvas() == d.pictureCalls_.get() && CanRenderInHalves(ctx.data, ctx.settings);
+}
+
+// The render's changes to the record now, its drawing kept on the picture's canvas with copies
+// of what it reads: the record as laid out, the values, the settings and the primitives.
+SavedScale RenderDrawingLater(TDraventoGraphPrivate& d, RenderContext& ctx)
+{
+    GraphPrimitives& draw = ctx.draw;
+    const GraphFontRole& header = draw.Style().header;
+    QSize clearedArea;
+    const SavedScale saved = LayOutRender(ctx, d.pictureCalls_->FontHeight(header.name, header.size), clearedArea);
+    const bool covers = clearedArea.width() >= d.picture_.width() && clearedArea.height() >= d.picture_.height() &&
+                        draw.SchemeColor(draw.GetColorScheme(), -1).alpha() == 255;
+    d.pictureCalls_->DrawLater(
+        [draw, data = ctx.data, values = ctx.values, settings = ctx.settings, frame = ctx.frame,
+         topLabel = ctx.topYAxisLabel, clearedArea, &graph = d.q]() mutable {
+            // The types drawn later open no dialog; the graph's own stand in the context.
+            RenderContext later{draw, data, values, settings, graph.Dialogs(), frame, topLabel};
+            DrawLaidOutRender(later, clearedArea);
+        },
+        covers);
+    return saved;
+}
+
 } // namespace
 
 void TDraventoGraph::ClearGraph()
@@ -118,15 +146,16 @@ void TDraventoGraph::ResizeGraph()
     // Whatever the renders kept for the old picture can no longer be seen.
     d_->pictureCalls_->Discard();
     d_->pictureCanvas_->Finish();
-    d_->FBitmap = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    d_->FBitmap.fill(Qt::white);
-    d_->picture_ = d_->FBitmap.copy();
+    // A new white bitmap of the control's size, which is the picture itself.
+    QImage& bitmap = d_->picture_;
+    bitmap = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
     d_->screenPicture_->LogicalReplaced();
-    d_->FData.PlotHeight = SaturatedInt(d_->FBitmap.height() - 2LL * d_->FData.PlotTop);
+    d_->FData.PlotHeight = SaturatedInt(bitmap.height() - 2LL * d_->FData.PlotTop);
     if (d_->FShowLegend)
-        d_->FData.PlotWidth = RoundToInt(d_->FBitmap.width() - 1.5L * d_->FData.PlotLeft - d_->FLegendWidth);
+        d_->FData.PlotWidth = RoundToInt(bitmap.width() - 1.5L * d_->FData.PlotLeft - d_->FLegendWidth);
     else
-        d_->FData.PlotWidth = RoundToInt(d_->FBitmap.width() - 0.5L * d_->FData.PlotLeft);
+        d_->FData.PlotWidth = RoundToInt(bitmap.width() - 0.5L * d_->FData.PlotLeft);
     if (d_->FData.PlotWidth < 10)
         d_->FData.PlotWidth = 10;
     if (d_->FData.PlotHeight < 10)
@@ -164,7 +193,7 @@ void TDraventoGraph::DrawGraph()
                       dialogs,
                       {},
                       {}};
-    const SavedScale saved = RenderGraph(ctx);
+    const SavedScale saved = KeepsDrawingForLater(*d_, ctx) ? RenderDrawingLater(*d_, ctx) : RenderGraph(ctx);
     d_->FSavedYZeroOffset = saved.YZeroOffset;
     d_->FSavedYStep = saved.YStep;
     d_->FSavedYLegendCount = saved.YLegendCount;

@@ -37,6 +37,8 @@ public:
 
     // The canvas drawn on: the printer's while printing, else the picture's.
     Canvas& ActiveCanvas() { return canvas_; }
+    // The fonts, colours and line widths of this drawing.
+    const GraphStyle& Style() const { return style_; }
 
     // Brush white, font of the header role.
     void SelectHeaderFont();

@@ -5,13 +5,26 @@
 #include "GraphScale.h"
 #include "RenderContext.h"
 
+#include <QSize>
+
 // RenderGraph.cpp: the whole render (erase, normalise, frame, axes, labels, headers, the graph
 // type). Returns the scale found before the type's override.
 SavedScale RenderGraph(RenderContext& ctx);
+// The same render in two halves, for a picture that nobody looks at yet. The first does
+// everything the render changes in the record, with the header font's height measured by the
+// caller, and gives the area the render erases; the second makes the render's canvas calls,
+// in the same order, from the record as the first left it. Only for the types whose drawing
+// reads the record without changing it or opening a dialog (CanRenderInHalves).
+bool CanRenderInHalves(const GraphData& d, const RenderSettings& settings);
+SavedScale LayOutRender(RenderContext& ctx, int headerHeight, QSize& clearedArea);
+void DrawLaidOutRender(RenderContext& ctx, QSize clearedArea);
 
 // GraphFrame.cpp: pieces of the frame, also used by the graph types that draw their own frame.
 // Paints the whole graph area in slot -1, then leaves brush and pen in slot 0.
 void ClearCanvas(RenderContext& ctx);
+// The area ClearCanvas paints, from (0, 0), and its painting.
+QSize ClearedArea(const GraphData& d, int legendWidth);
+void ClearArea(GraphPrimitives& draw, QSize area);
 // The y axis with its labels and dotted grid, and the x axis.
 void DrawAxes(RenderContext& ctx);
 // X-axis labels (point labels, or point numbers in long-label mode), then the legends.

@@ -4,14 +4,45 @@
 
 namespace {
 
-// On screen the plot's top follows the header font; its bottom edge stays where it was.
+void DrawGraphType(RenderContext& ctx);
+
+// On screen the plot's top follows the header font (`headerHeight`, the height of "Mg"); its
+// bottom edge stays where it was.
+void FitPlotTop(GraphData& d, int headerHeight)
+{
+    const int oldTop = d.PlotTop;
+    d.PlotTop = headerHeight + 8;
+    d.PlotHeight += oldTop - d.PlotTop;
+}
+
 void FitPlotTopToHeader(RenderContext& ctx)
 {
-    GraphData& d = ctx.data;
     ctx.draw.SelectHeaderFont();
-    const int oldTop = d.PlotTop;
-    d.PlotTop = ctx.draw.TextHeightOf(QStringLiteral("Mg")) + 8;
-    d.PlotHeight += oldTop - d.PlotTop;
+    FitPlotTop(ctx.data, ctx.draw.TextHeightOf(QStringLiteral("Mg")));
+}
+
+// The y-axis labels, the saved scale and its override, and the render frame: the record's part
+// of a render after the plot's top is fitted.
+SavedScale LayOutScaleAndFrame(RenderContext& ctx)
+{
+    GraphData& d = ctx.data;
+    FillYAxisLabels(d);
+    // With thirty steps the axis shows a 31st step; it is labelled like the thirty.
+    ctx.topYAxisLabel = YAxisLabelText(MaxYAxisLabels + 1, d.YZeroOffset, d.YStep);
+    const SavedScale saved = SaveAndOverrideScale(d);
+    ctx.frame = ComputeRenderFrame(d);
+    return saved;
+}
+
+// Everything drawn after the axis font is selected.
+void DrawFrameAndType(RenderContext& ctx)
+{
+    const GraphData& d = ctx.data;
+    DrawAxes(ctx);
+    DrawXLabelsAndLegends(ctx, ctx.frame.XSpacing, ctx.frame.YSpacing);
+    DrawHeader(ctx, d.Header);
+    DrawXAxisHeader(ctx, ctx.frame.YSpacing, d.XAxisHeader);
+    DrawGraphType(ctx);
 }
 
 void DrawGraphType(RenderContext& ctx)
@@ -63,16 +94,33 @@ SavedScale RenderGraph(RenderContext& ctx)
     ClampForRender(d);
     if (!ctx.settings.Printing)
         FitPlotTopToHeader(ctx);
-    FillYAxisLabels(d);
-    // With thirty steps the axis shows a 31st step; it is labelled like the thirty.
-    ctx.topYAxisLabel = YAxisLabelText(MaxYAxisLabels + 1, d.YZeroOffset, d.YStep);
-    const SavedScale saved = SaveAndOverrideScale(d);
+    const SavedScale saved = LayOutScaleAndFrame(ctx);
     ctx.draw.SelectAxisFont();
-    ctx.frame = ComputeRenderFrame(d);
-    DrawAxes(ctx);
-    DrawXLabelsAndLegends(ctx, ctx.frame.XSpacing, ctx.frame.YSpacing);
-    DrawHeader(ctx, d.Header);
-    DrawXAxisHeader(ctx, ctx.frame.YSpacing, d.XAxisHeader);
-    DrawGraphType(ctx);
+    DrawFrameAndType(ctx);
     return saved;
+}
+
+bool CanRenderInHalves(const GraphData& d, const RenderSettings& settings)
+{
+    // The deviation bars normalise the record again while they draw; another type opens a box.
+    return !settings.Printing && d.GraphType >= GraphTypeBars && d.GraphType <= GraphTypeMarkers;
+}
+
+SavedScale LayOutRender(RenderContext& ctx, int headerHeight, QSize& clearedArea)
+{
+    GraphData& d = ctx.data;
+    ClampGeometryForRender(d);
+    ctx.settings.LegendWidth = BoundedRenderLength(ctx.settings.LegendWidth);
+    clearedArea = ClearedArea(d, ctx.settings.LegendWidth);
+    ClampForRender(d);
+    FitPlotTop(d, headerHeight);
+    return LayOutScaleAndFrame(ctx);
+}
+
+void DrawLaidOutRender(RenderContext& ctx, QSize clearedArea)
+{
+    ClearArea(ctx.draw, clearedArea);
+    ctx.draw.SelectHeaderFont();
+    ctx.draw.SelectAxisFont();
+    DrawFrameAndType(ctx);
 }

@@ -197,6 +197,52 @@ TEST(SamePixels, EveryGraphTypeOnThePicture)
         }
 }
 
+// A render's pixels, and the canvas state it leaves, owe nothing to the canvas state before
+// it but the one-pixel solid pen, which every drawing step leaves behind: a render kept for
+// later may replace one still waiting without running it first.
+TEST(SamePixels, ARenderOwesNothingToTheCanvasStateBeforeIt)
+{
+    CanvasState odd;
+    odd.fontName = QStringLiteral("Courier New");
+    odd.fontSize = 30;
+    odd.fontColor = kRed;
+    odd.brushColor = kHalfRed;
+    odd.penColor = kLime;
+    odd.penPos = QPoint(77, 33);
+    for (const bool legend : {true, false})
+        for (int type = 1; type <= 9; ++type) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", legend " << legend);
+            QImage pictures[2] = {WhiteImage(400, 300), WhiteImage(400, 300)};
+            CanvasState after[2];
+            for (int run = 0; run < 2; ++run) {
+                ScriptedGraphDialogs dialogs;
+                TDraventoGraph graph;
+                graph.SetDialogs(&dialogs);
+                graph.resize(400, 300);
+                QtCanvas canvas(&pictures[run]);
+                SetPictureCanvas(graph, &canvas);
+                graph.ResizeGraph();
+                Fill(graph, Values::Negative);
+                graph.SetShowLegend(legend);
+                graph.SetDefaultGraphType(type);
+                if (run == 1)
+                    canvas.SetState(odd);
+                graph.AutoScale();
+                canvas.Finish();
+                after[run] = canvas.State();
+            }
+            EXPECT_TRUE(SameImage(pictures[0], pictures[1]));
+            EXPECT_EQ(after[0].fontName, after[1].fontName);
+            EXPECT_EQ(after[0].fontSize, after[1].fontSize);
+            EXPECT_EQ(after[0].fontColor, after[1].fontColor);
+            EXPECT_EQ(after[0].brushColor, after[1].brushColor);
+            EXPECT_EQ(after[0].penColor, after[1].penColor);
+            EXPECT_EQ(after[0].penPos, after[1].penPos);
+            EXPECT_EQ(after[1].penWidth, 1);
+            EXPECT_EQ(after[1].penStyle, PenStyle::Solid);
+        }
+}
+
 TEST(SamePixels, WeightCurveAndItsUpdates)
 {
     TwinGraphs twins(QSize(329, 241));

@@ -2,10 +2,25 @@
 
 #include "RegularFileIo.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
 
+#include <array>
 #include <utility>
+
+namespace {
+
+// Seeds drawn once per run: the fingerprints are only ever compared within the run, and a file
+// made to match one would have to guess them.
+const std::array<quint64, 2>& FingerprintSeeds()
+{
+    static const std::array<quint64, 2> seeds{QRandomGenerator::system()->generate64(),
+                                              QRandomGenerator::system()->generate64()};
+    return seeds;
+}
+
+} // namespace
 
 OutsideEdit::OutsideEdit(QString path) : path_(std::move(path)) {}
 
@@ -13,7 +28,11 @@ OutsideEdit::Fingerprint OutsideEdit::Of(const std::optional<QByteArray>& bytes)
 {
     if (!bytes)
         return {};
-    return {true, bytes->size(), QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256)};
+    const auto& seeds = FingerprintSeeds();
+    const auto size = std::size_t(bytes->size());
+    return {true, bytes->size(),
+            {quint64(qHashBits(bytes->constData(), size, size_t(seeds[0]))),
+             quint64(qHashBits(bytes->constData(), size, size_t(seeds[1])))}};
 }
 
 void OutsideEdit::RememberCurrent()

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class OutsideEdit {
@@ -30,12 +31,13 @@ public:
     static QString KeptVersionName(const QString& path, const QDateTime& now);
 
 private:
-    // Size and SHA-256 of the bytes, or nothing for a missing file. Identical bytes written
-    // again (a new modification time only) lose nothing, so the bytes alone decide.
+    // Size and a 128-bit hash of the bytes, or nothing for a missing file. Identical bytes
+    // written again (a new modification time only) lose nothing, so the bytes alone decide.
+    // The hash is a fast one, with seeds of this run: a 200 MB file takes milliseconds.
     struct Fingerprint {
         bool exists = false;
         qsizetype size = 0;
-        QByteArray sha256;
+        std::array<quint64, 2> hash{};
         bool operator==(const Fingerprint&) const = default;
     };
     static Fingerprint Of(const std::optional<QByteArray>& bytes);

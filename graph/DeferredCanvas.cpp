@@ -19,9 +19,11 @@ constexpr std::size_t kMostKeptDrawings = 16;
 
 DeferredCanvas::DeferredCanvas(QtCanvas& target, const QImage& picture) : target_(target), picture_(picture) {}
 
-void DeferredCanvas::DrawLater(std::function<void()> drawing, bool coversPicture)
+void DeferredCanvas::DrawLater(std::function<void()> drawing, QSize erased, const QColor& erasedColor)
 {
-    if (coversPicture)
+    // Every drawing step leaves the pen one pixel wide and solid, so the erasing rectangle is
+    // drawn with such a pen.
+    if (CoversPicture(0, 0, erased.width(), erased.height(), erasedColor, erasedColor))
         later_.clear();
     else if (later_.size() >= kMostKeptDrawings)
         RunLater();
@@ -140,14 +142,18 @@ void DeferredCanvas::TextOut(int x, int y, const QString& text)
     Keep(Op::Text, {x, y, KeepText(text)});
 }
 
-void DeferredCanvas::DropHiddenCalls(int x1, int y1, int x2, int y2)
+bool DeferredCanvas::CoversPicture(int x1, int y1, int x2, int y2, const QColor& pen, const QColor& brush) const
 {
     // The rectangle's frame and inside are filled, in the pen and brush colours, when the pen is
     // solid and one pixel wide; its right and bottom coordinates lie outside.
-    const bool covers = std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= picture_.width() &&
-                        std::max(y1, y2) >= picture_.height();
-    if (!covers || state_.penWidth > 1 || state_.penStyle != PenStyle::Solid || !Opaque(state_.penColor) ||
-        !Opaque(state_.brushColor))
+    return std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= picture_.width() &&
+           std::max(y1, y2) >= picture_.height() && Opaque(pen) && Opaque(brush);
+}
+
+void DeferredCanvas::DropHiddenCalls(int x1, int y1, int x2, int y2)
+{
+    if (state_.penWidth > 1 || state_.penStyle != PenStyle::Solid ||
+        !CoversPicture(x1, y1, x2, y2, state_.penColor, state_.brushColor))
         return;
     calls_.clear();
     colors_.clear();

@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -51,8 +52,9 @@ public:
     void Finish() override {}
 
     // Keeps `drawing`, which makes its calls on this canvas, until the picture is looked at or
-    // the canvas is used; `coversPicture`: it begins by painting the whole picture opaque.
-    void DrawLater(std::function<void()> drawing, bool coversPicture);
+    // the canvas is used. The drawing begins by painting the rectangle from (0, 0) to `erased`
+    // in `erasedColor`, outline and inside.
+    void DrawLater(std::function<void()> drawing, QSize erased, const QColor& erasedColor);
     // Makes the calls of the kept drawings now, so that the canvas state is theirs.
     void RunLater();
     // Height of the cell of font `name` of `pointSize` points, whatever font is selected.
@@ -73,6 +75,9 @@ private:
     void Keep(Op op, std::initializer_list<std::int32_t> args);
     std::int32_t KeepColor(const QColor& color);
     std::int32_t KeepText(const QString& text);
+    // True when the rectangle from (x1, y1) to (x2, y2), outlined in `pen` with a one-pixel
+    // solid pen and filled in `brush`, hides the whole picture.
+    bool CoversPicture(int x1, int y1, int x2, int y2, const QColor& pen, const QColor& brush) const;
     void DropHiddenCalls(int x1, int y1, int x2, int y2);
 
     QtCanvas& target_;

@@ -66,8 +66,6 @@ SavedScale RenderDrawingLater(TDraventoGraphPrivate& d, RenderContext& ctx)
     const GraphFontRole& header = draw.Style().header;
     QSize clearedArea;
     const SavedScale saved = LayOutRender(ctx, d.pictureCalls_->FontHeight(header.name, header.size), clearedArea);
-    const bool covers = clearedArea.width() >= d.picture_.width() && clearedArea.height() >= d.picture_.height() &&
-                        draw.SchemeColor(draw.GetColorScheme(), -1).alpha() == 255;
     d.pictureCalls_->DrawLater(
         [draw, data = ctx.data, values = ctx.values, settings = ctx.settings, frame = ctx.frame,
          topLabel = ctx.topYAxisLabel, clearedArea, &graph = d.q]() mutable {
@@ -75,7 +73,7 @@ SavedScale RenderDrawingLater(TDraventoGraphPrivate& d, RenderContext& ctx)
             RenderContext later{draw, data, values, settings, graph.Dialogs(), frame, topLabel};
             DrawLaidOutRender(later, clearedArea);
         },
-        covers);
+        clearedArea, draw.SchemeColor(draw.GetColorScheme(), -1));
     return saved;
 }
 

@@ -1,7 +1,5 @@
 #include "SingleInstance.h"
 
-#include "FileDescriptor.h"
-
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -13,6 +11,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace {
 
@@ -92,17 +92,17 @@ RunningInstance::RunningInstance(const QString& patientFile, QObject* parent)
         ::unlink(path_.constData());
         return;
     }
-    listener_ = listener.release();
-    notifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    listener_ = std::move(listener);
+    notifier_ = new QSocketNotifier(listener_.get(), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &RunningInstance::Answer);
 }
 
 RunningInstance::~RunningInstance()
 {
-    if (listener_ < 0)
+    if (listener_.get() < 0)
         return;
+    // The notifier goes before its socket closes (after this).
     delete notifier_;
-    ::close(listener_);
     ::unlink(path_.constData());
 }
 
@@ -110,7 +110,7 @@ void RunningInstance::Answer()
 {
     bool asked = false;
     for (;;) {
-        const FileDescriptor connection(::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC));
+        const FileDescriptor connection(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
         if (connection.get() < 0)
             break;
         asked = asked || SameUser(connection.get());

@@ -4,6 +4,8 @@
 // the user's own runtime folder, and the second start connects to it. Only a process of the
 // same user is heard.
 
+#include "FileDescriptor.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -29,14 +31,14 @@ public:
     // The window brought to the front; an open modal dialog comes first.
     void SetWindow(QWidget* window) { window_ = window; }
     // True while second starts can reach this run.
-    bool Listening() const { return listener_ >= 0; }
+    bool Listening() const { return listener_.get() >= 0; }
 
 private:
     void Answer();
     void Raise();
 
     QByteArray path_;
-    int listener_ = -1;
+    FileDescriptor listener_;
     QSocketNotifier* notifier_ = nullptr;
     QPointer<QWidget> window_;
 };

@@ -1,7 +1,5 @@
 #include "PatientFileLock.h"
 
-#include "FileDescriptor.h"
-
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +9,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace {
 
@@ -41,18 +41,16 @@ PatientFileLock::PatientFileLock(const QString& patientFile) : path_(patientFile
 
 PatientFileLock::~PatientFileLock()
 {
-    if (fd_ < 0)
-        return;
-    // Removed while still locked, so that no run takes the name in between.
+    // Removed while still locked (the descriptor closes after this), so that no run takes the
+    // name in between.
     const QByteArray path = QFile::encodeName(path_);
-    if (StillNamed(fd_, path))
+    if (held_.get() >= 0 && StillNamed(held_.get(), path))
         ::unlink(path.constData());
-    ::close(fd_);
 }
 
 PatientFileLock::Outcome PatientFileLock::Take()
 {
-    if (fd_ >= 0)
+    if (held_.get() >= 0)
         return Outcome::Held;
     const QByteArray path = QFile::encodeName(path_);
     // A few turns at most: each one lost to a holder that ended in between.
@@ -69,8 +67,8 @@ PatientFileLock::Outcome PatientFileLock::Take()
             return errno == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Unavailable;
         if (!StillNamed(file.get(), path))
             continue;
-        fd_ = file.release();
-        WriteHolder(fd_);
+        held_ = std::move(file);
+        WriteHolder(held_.get());
         return Outcome::Held;
     }
     return Outcome::HeldElsewhere;

@@ -6,6 +6,8 @@
 //
 // Taking the lock writes nothing that must reach the disk: it costs no wait at start-up.
 
+#include "FileDescriptor.h"
+
 #include <QString>
 
 class PatientFileLock {
@@ -26,5 +28,5 @@ public:
 
 private:
     QString path_;
-    int fd_ = -1; // the locked file while held
+    FileDescriptor held_; // the locked file while held
 };

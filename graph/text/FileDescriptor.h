@@ -1,7 +1,10 @@
 #pragma once
-// A POSIX file descriptor closed when its scope ends; -1 stands for none.
+// A POSIX file descriptor closed when its owner ends; -1 stands for none. It can be handed on
+// to another owner, which then closes it.
 
 #include <unistd.h>
+
+#include <utility>
 
 class FileDescriptor {
 public:
@@ -13,14 +16,17 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Hands the descriptor over to the caller, who closes it.
-    int release()
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
     {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
+        if (this != &other) {
+            if (fd_ >= 0)
+                ::close(fd_);
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
     }
+    int get() const { return fd_; }
 
 private:
     int fd_;

@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <malloc.h>
 #include <string>
 #include <string_view>
@@ -49,9 +48,12 @@ QByteArray Journal(int lines)
 // The floor: the file read whole, its lines split at ';' into five views.
 std::size_t Floor(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string text(std::size_t(file.tellg()), '\0');
+    file.seekg(0);
+    file.read(text.data(), std::streamsize(text.size()));
     std::vector<std::array<std::string_view, 5>> lines;
+    lines.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
     std::string_view rest(text);
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');

@@ -49,13 +49,27 @@ QString NotAFile(mode_t mode)
                          : QStringLiteral("ne peut pas être lu (ce n'est pas un fichier ordinaire)");
 }
 
-// One field of a line, its quotes taken off.
+// One field of a line, its quotes taken off; a quote inside is still doubled.
 struct Field {
     std::string_view text;
-    std::string unescaped; // for a quoted field holding doubled quotes
-    bool spoiled = false;  // text after its closing quote
-    std::string_view View() const { return unescaped.empty() ? text : std::string_view(unescaped); }
+    bool spoiled = false; // text after its closing quote
 };
+
+// The field reads `wanted` once its doubled quotes are single.
+bool Reads(const Field& field, std::string_view wanted)
+{
+    const std::string_view text = field.text;
+    if (text.find('"') == std::string_view::npos)
+        return text == wanted;
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++w) {
+        if (w == wanted.size() || text[i] != wanted[w])
+            return false;
+        if (text[i] == '"')
+            ++i; // its double
+    }
+    return w == wanted.size();
+}
 
 bool IsBlank(char c)
 {
@@ -172,12 +186,10 @@ void SplitLine(std::string_view bytes, std::size_t& at, char separator, std::vec
         Field field;
         if (at < bytes.size() && bytes[at] == '"') {
             const std::size_t begin = ++at;
-            bool doubled = false;
             while (at < bytes.size()) {
                 const char c = bytes[at];
                 if (c == '"') {
                     if (at + 1 < bytes.size() && bytes[at + 1] == '"') {
-                        doubled = true;
                         at += 2;
                         continue;
                     }
@@ -187,14 +199,6 @@ void SplitLine(std::string_view bytes, std::size_t& at, char separator, std::vec
                 ++at;
             }
             field.text = bytes.substr(begin, at - begin);
-            if (doubled) {
-                field.unescaped.reserve(field.text.size());
-                for (std::size_t i = 0; i < field.text.size(); ++i) {
-                    field.unescaped += field.text[i];
-                    if (field.text[i] == '"')
-                        ++i;
-                }
-            }
             if (at < bytes.size())
                 ++at; // the closing quote
             // Anything between the closing quote and the separator spoils the field.
@@ -208,7 +212,7 @@ void SplitLine(std::string_view bytes, std::size_t& at, char separator, std::vec
                 ++at;
             field.text = bytes.substr(begin, at - begin);
         }
-        fields.push_back(std::move(field));
+        fields.push_back(field);
         if (at < bytes.size() && bytes[at] == separator) {
             ++at;
             continue;
@@ -225,7 +229,7 @@ void SplitLine(std::string_view bytes, std::size_t& at, char separator, std::vec
 
 bool AllEmpty(const std::vector<Field>& fields)
 {
-    return std::all_of(fields.begin(), fields.end(), [](const Field& f) { return Trimmed(f.View()).empty(); });
+    return std::all_of(fields.begin(), fields.end(), [](const Field& f) { return Trimmed(f.text).empty(); });
 }
 
 bool IsValidUtf8(std::string_view bytes)
@@ -279,6 +283,8 @@ JournalReading ParseJournal(QByteArrayView view, const QString& name)
 
     std::vector<Field> fields;
     fields.reserve(8);
+    // Room for every line, which the journal of one patient fills.
+    reading.rows.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t at = 0;
     qsizetype line = 1;
     bool sorted = true;
@@ -289,23 +295,23 @@ JournalReading ParseJournal(QByteArrayView view, const QString& name)
         line += breaks;
         if (AllEmpty(fields))
             continue;
-        if (number == 1 && Trimmed(fields[0].View()) == "Date")
+        if (number == 1 && Trimmed(fields[0].text) == "Date")
             continue; // the header
         HistoryRow row;
         bool readable = fields.size() >= std::size_t(kFields)
                         && std::none_of(fields.begin(), fields.end(), [](const Field& f) { return f.spoiled; });
         for (std::size_t i = kFields; readable && i < fields.size(); ++i)
-            readable = Trimmed(fields[i].View()).empty(); // a spreadsheet's empty extra columns
+            readable = Trimmed(fields[i].text).empty(); // a spreadsheet's empty extra columns
         if (readable) {
-            row.date = ParseDate(fields[0].View());
-            readable = row.date.isValid() && ParseNumber(fields[2].View(), row.weight)
-                       && ParseNumber(fields[3].View(), row.difference) && ParseNumber(fields[4].View(), row.percentage);
+            row.date = ParseDate(fields[0].text);
+            readable = row.date.isValid() && ParseNumber(fields[2].text, row.weight)
+                       && ParseNumber(fields[3].text, row.difference) && ParseNumber(fields[4].text, row.percentage);
         }
         if (!readable) {
             reading.unreadableLines.push_back(number);
             continue;
         }
-        if (!nameSpellable || fields[1].View() != wantedName)
+        if (!nameSpellable || !Reads(fields[1], wantedName))
             continue;
         sorted = sorted && (reading.rows.empty() || reading.rows.back().date <= row.date);
         reading.rows.push_back(row);

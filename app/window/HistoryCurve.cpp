@@ -22,6 +22,7 @@ namespace {
 enum Series { WeightSeries = 1, TrendSeries, MinimumSeries, MaximumSeries };
 
 constexpr QSize kChartSize(600, 380);
+constexpr int kLegendWidth = 110;
 // The chart writes its point labels only when it has fewer than 50 points, else every tenth.
 constexpr int kAllLabelsBelow = 50;
 // The dates under the points: short enough for the chart to write them as they are.
@@ -49,6 +50,8 @@ HistoryCurve::HistoryCurve(Dialogs& dialogs, QWidget* parent)
     chart_->SetHeaderFontSize(10);
     chart_->SetAxisFontSize(6);
     chart_->SetShowLegend(true);
+    // A narrow legend leaves the plot the room for four pixels a point.
+    chart_->SetLegendWidth(kLegendWidth);
     chart_->SetDialogs(&dialogs_);
     chart_->ResizeGraph();
     older_->setObjectName(QStringLiteral("OlderWeighIns"));
@@ -129,8 +132,8 @@ void HistoryCurve::Draw()
     }
     chart_->SetSeriesLegend(WeightSeries, QStringLiteral("Poids"));
     chart_->SetSeriesLegend(TrendSeries, QStringLiteral("Tendance"));
-    chart_->SetSeriesLegend(MinimumSeries, QStringLiteral("Poids minimal sain"));
-    chart_->SetSeriesLegend(MaximumSeries, QStringLiteral("Poids maximal sain"));
+    chart_->SetSeriesLegend(MinimumSeries, QStringLiteral("Minimum sain"));
+    chart_->SetSeriesLegend(MaximumSeries, QStringLiteral("Maximum sain"));
     chart_->AutoScale();
     chart_->DrawPresetLineGraph();
 

@@ -28,6 +28,7 @@
 //   TForm1_DataReport.cpp     the data report on the clipboard (tlbtnCopierDonneesClick)
 //   TForm1_CurveOutput.cpp    printing the curve on the kept printer, copying it as a picture
 //   TForm1_Journal.cpp        the weigh-in journal beside the patient file (RecordInJournal)
+//   TForm1_WholeHistory.cpp   the window « Tout l'historique » over the journal
 
 #include "Dialogs.h"
 #include "ErrorReporting.h"
@@ -37,6 +38,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -55,6 +57,7 @@ class QTabWidget;
 class QWidget;
 class TAboutBox;
 class TDraventoGraph;
+class WholeHistoryWindow;
 class IniFile;
 enum class BmiBand;
 
@@ -116,6 +119,8 @@ public:
     void tlbtnImprimerCourbeClick();
     // Puts the curve, as last drawn, on the clipboard as a picture.
     void tlbtnCopierCourbeClick();
+    // Opens the window « Tout l'historique », or brings the open one to the front.
+    void Toutlhistorique1Click();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -159,6 +164,10 @@ private:
     // Appends the newest history row, with the name and the percentage, to the weigh-in journal.
     // A journal that cannot be written is told once per run and stops nothing.
     void RecordInJournal();
+    // The patient's name: the name field's, or the caption's where a reset emptied the field.
+    QString PatientName() const;
+    // Reads the journal again into the open window « Tout l'historique », if any.
+    void RefreshWholeHistory();
     // Asks for the user's name (an empty text when cancelled) into edNom.
     void AskUserName();
     // The background of edIMC for a BMI band; RestoreBmiColour gives back the window colour.
@@ -230,4 +239,6 @@ private:
     // The current printer: made at the first print and kept for the run, so that each
     // print dialog opens on the printer and options confirmed last.
     std::unique_ptr<QPrinter> printer_;
+    // The window « Tout l'historique » while it is open.
+    QPointer<WholeHistoryWindow> wholeHistory_;
 };

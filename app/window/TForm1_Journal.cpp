@@ -22,4 +22,5 @@ void TForm1::RecordInJournal()
             environment_.dialogs->Error(error.message());
         }
     }
+    RefreshWholeHistory();
 }

@@ -1,6 +1,7 @@
 // The main window's controls: places, sizes, labels and settings, built from tables.
 
 #include "CalendarKeys.h"
+#include "DateField.h"
 #include "DraventoGraph.h"
 #include "HistoryShape.h"
 #include "PlainTextMemo.h"
@@ -171,7 +172,7 @@ void TForm1::BuildLayout()
 
     // First tab: the weekly weigh-in.
     GroupBox3 = AddGroupBox(TabSheet1, "GroupBox3", QStringLiteral("Pesée hebdomadaire : "), {8, 192, 529, 97});
-    DateEdit1 = new QDateEdit(GroupBox3);
+    DateEdit1 = new DateField(GroupBox3);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setGeometry(64, 24, 89, 21);
     DateEdit1->setCalendarPopup(true);

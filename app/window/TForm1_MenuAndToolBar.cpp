@@ -51,6 +51,8 @@ void TForm1::BuildCommands()
          QStringLiteral("Calculer la pesée."), 9, &TForm1::tlbtnPeseeClick},
         {"racerlacourbe1", "tlbtnCourbe", QStringLiteral("&Tracer la courbe de suivi"),
          QStringLiteral("Construire la courbe des données."), 2, &TForm1::tlbtnCourbeClick},
+        {"Toutlhistorique1", nullptr, QStringLiteral("Tout l'&historique..."), QString(), -1,
+         &TForm1::Toutlhistorique1Click},
         {"Imprimerlegraphique1", "tlbtnImprimerCourbe", QStringLiteral("&Imprimer le graphique"),
          QStringLiteral("Imprimer la courbe des données."), 5, &TForm1::tlbtnImprimerCourbeClick},
         {"Quitter1", "tlbtnQuitter", QStringLiteral("&Quitter"), QStringLiteral("Quitter l'application."), 8,
@@ -81,7 +83,7 @@ void TForm1::BuildCommands()
     const MenuSpec menus[] = {
         {"Fichier1", QStringLiteral("&Fichier"),
          {"Nouvellesurveillance1", "Nouveauutilisateur1", nullptr, "raitementdesdonnes1", "raitementdelapese1",
-          "racerlacourbe1", nullptr, "Imprimerlegraphique1", nullptr, "Quitter1"},
+          "racerlacourbe1", "Toutlhistorique1", nullptr, "Imprimerlegraphique1", nullptr, "Quitter1"},
          {"N1", "N2", "N3"}},
         {"Edition1", QStringLiteral("&Edition"), {"Copierlesdonnes1", "Copierlacourbe1"}, {}},
         {"aide1", QStringLiteral("&Aide"), {"Rubriquesdelaide1", nullptr, "Aproposde1"}, {"N4"}},

@@ -6,17 +6,21 @@
 #include "JournalReader.h"
 #include "NumberText.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kTableWidth = 440;
+constexpr int kColumnPadding = 8;
 
 } // namespace
 
@@ -35,8 +39,24 @@ WholeHistoryWindow::WholeHistoryWindow(const QString& journalPath, Dialogs& dial
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->setMinimumWidth(kTableWidth);
+    // Columns as wide as their titles and their widest numbers, measured once: measuring every
+    // cell would cost a pass over a history of any length.
+    QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics headerMetrics(header->font());
+    const QFontMetrics cellMetrics(table_->font());
+    int width = 0;
+    for (int column = 0; column < HistoryTableModel::ColumnCount; ++column) {
+        const QString title = model_->headerData(column, Qt::Horizontal).toString();
+        const int cell = cellMetrics.horizontalAdvance(column == 0 ? QStringLiteral("00/00/0000") : QStringLiteral("-000,00"));
+        header->resizeSection(column, std::max(headerMetrics.horizontalAdvance(title) + 2 * kColumnPadding,
+                                               cell + 2 * kColumnPadding));
+        width += header->sectionSize(column);
+    }
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const int rowNumbers = cellMetrics.horizontalAdvance(QStringLiteral("000000")) + 2 * kColumnPadding;
+    table_->verticalHeader()->setMinimumWidth(rowNumbers);
+    table_->setMinimumWidth(width + rowNumbers + table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                            + 2 * table_->frameWidth() + 4);
 
     problems_->setObjectName(QStringLiteral("JournalProblems"));
     problems_->setWordWrap(true);

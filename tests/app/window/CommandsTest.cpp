@@ -55,7 +55,7 @@ TEST_F(CommandsTest, MenusHoldTheirItemsInOrder)
     }
     EXPECT_EQ(captions, QStringList({"&Fichier", "&Nouvelle surveillance", "Nouveau &utilisateur", "-",
                                      "Traitement des &données", "Traitement de la &pesée",
-                                     "&Tracer la courbe de suivi", "-", "&Imprimer le graphique", "-", "&Quitter",
+                                     "&Tracer la courbe de suivi", "Tout l'&historique...", "-", "&Imprimer le graphique", "-", "&Quitter",
                                      "&Edition", "Copier les &données", "Copier la &courbe", "&Aide",
                                      "&Rubriques de l'aide...", "-", "A &propos de..."}));
 }

@@ -8,6 +8,8 @@
 
 DateField::DateField(QWidget* parent) : QDateEdit(parent)
 {
+    // Shown as it is typed, whatever the system's date format.
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // The texts of an entry are no dates for QDateEdit: it must not read them while typing.
     setKeyboardTracking(false);
 }

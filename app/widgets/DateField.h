@@ -1,6 +1,6 @@
 #pragma once
-// The weigh-in date field: a QDateEdit with its drop-down calendar whose typing follows the
-// French way of writing a date (DateTyping.h) in place of QDateEdit's sections, which jump to
+// The weigh-in date field: a QDateEdit with its drop-down calendar, showing jj/mm/aaaa, whose
+// typing follows the French way of writing a date (DateTyping.h) in place of QDateEdit's sections, which jump to
 // the next part by themselves and then take a typed slash for one more jump. A digit or a slash
 // typed over the whole text, or with the day part selected (after Tab), starts a new date;
 // typed in the month or the year, it starts there and keeps the parts before. The entry ends at

@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -177,7 +176,6 @@ void TForm1::BuildLayout()
     DateEdit1->setGeometry(64, 24, 89, 21);
     DateEdit1->setCalendarPopup(true);
     CalendarKeys::Install(DateEdit1);
-    DateEdit1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
     AddLabel(GroupBox3, QStringLiteral("Date :"), {27, 28}, DateEdit1);
 
     const FieldSpec weighIn[] = {

@@ -101,7 +101,6 @@ void WholeHistoryWindow::Reload(const QString& name, const std::optional<Healthy
     model_->SetRows(std::move(reading.rows));
     curve_->SetHistory(name, model_->Rows(), model_->Trend(), range);
     summary_->setText(HistorySummary(name, model_->Rows(), model_->Trend(), range));
-    summary_->setAccessibleName(summary_->text());
     ShowNewestRow();
 }
 

@@ -18,7 +18,6 @@ class DateFieldTest : public testing::Test {
 protected:
     DateFieldTest()
     {
-        field->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         field->setCalendarPopup(true);
         field->setDate(kHeld);
         field->setGeometry(10, 10, 89, 21);

@@ -38,6 +38,7 @@ TEST_F(WholeHistoryMenu, OpensOneWindowThatFollowsTheWeighIns)
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tout l'historique - Marie"));
     EXPECT_EQ(window->Model().rowCount(), 2);
+    EXPECT_EQ(window->Model().index(0, HistoryTableModel::DateColumn).data().toString(), QStringLiteral("05/01/2026"));
     Trigger("Toutlhistorique1");
     EXPECT_EQ(Windows().size(), 1);
 

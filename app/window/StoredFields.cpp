@@ -1,5 +1,6 @@
 #include "StoredFields.h"
 
+#include "TForm1.h"
 #include "WeighInHistory.h"
 
 QLineEdit* StoredFields::FieldOf(const PatientSetting& setting) const
@@ -9,31 +10,31 @@ QLineEdit* StoredFields::FieldOf(const PatientSetting& setting) const
     case PatientValue::Sex:
         return nullptr;
     case PatientValue::Age:
-        return fields_.edAge;
+        return window_.edAge;
     case PatientValue::Height:
-        return fields_.edTaille;
+        return window_.edTaille;
     case PatientValue::InitialWeight:
-        return fields_.edPInitial;
+        return window_.edPInitial;
     case PatientValue::BasalMetabolism:
-        return fields_.edMB;
+        return window_.edMB;
     case PatientValue::BodyMassIndex:
-        return fields_.edIMC;
+        return window_.edIMC;
     case PatientValue::MinimumWeight:
-        return fields_.edPMin;
+        return window_.edPMin;
     case PatientValue::MaximumWeight:
-        return fields_.edPMax;
+        return window_.edPMax;
     case PatientValue::Median:
-        return fields_.edMediane;
+        return window_.edMediane;
     case PatientValue::Objective:
-        return fields_.edObjectif;
+        return window_.edObjectif;
     case PatientValue::WeighInDate:
-        return fields_.history->DateCell(setting.row);
+        return window_.history_->DateCell(setting.row);
     case PatientValue::WeighInWeight:
-        return fields_.history->WeightCell(setting.row);
+        return window_.history_->WeightCell(setting.row);
     case PatientValue::WeighInResult:
-        return fields_.history->ResultCell(setting.row);
+        return window_.history_->ResultCell(setting.row);
     case PatientValue::UserName:
-        return fields_.edNom;
+        return window_.edNom;
     }
     Q_UNREACHABLE();
 }

@@ -45,8 +45,6 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     BuildLayout();
     BuildMenuAndToolBar(*this, *ToolBarBand,
                         [this](CommandHandler handler) { Guarded([this, handler] { (this->*handler)(); }); });
-    storedFields_ = StoredFields({edAge, edTaille, edPInitial, edMB, edIMC, edPMin, edPMax, edMediane, edObjectif,
-                                  history_, edNom});
     LetStoredFieldsHoldWholeTexts();
     FixSize();
     AboutBox1 = new TAboutBox(this);

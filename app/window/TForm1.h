@@ -56,6 +56,8 @@ class WeighInHistory;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
+    // Binds the stored values to the fields below.
+    friend class StoredFields;
 
 public:
     // What the window needs from outside; the program passes the real ones,
@@ -172,7 +174,7 @@ private:
     // A save at close failed: the next close that fails asks whether to quit without saving.
     bool closeSaveFailed_ = false;
     // The fields that hold the settings file's stored texts.
-    StoredFields storedFields_;
+    StoredFields storedFields_{*this};
 
     // The controls, by tab and group box.
     QTabWidget* PageControl1 = nullptr;

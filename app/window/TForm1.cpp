@@ -8,7 +8,6 @@
 #include "KelmoraResources.h"
 #include "MenuAndToolBar.h"
 #include "TAboutBox.h"
-#include "WeighInHistory.h"
 
 #include <QCloseEvent>
 #include <QDate>

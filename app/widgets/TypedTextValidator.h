@@ -22,14 +22,6 @@
 
 #include <algorithm>
 
-// The text with its carriage returns and line feeds taken out.
-inline QString WithoutLineBreaks(QString text)
-{
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
-}
-
 class TypedTextValidator : public QValidator {
 public:
     // maxLength 0: no length limit.

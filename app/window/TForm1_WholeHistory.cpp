@@ -31,7 +31,7 @@ void TForm1::Toutlhistorique1Click()
         wholeHistory_->activateWindow();
         return;
     }
-    wholeHistory_ = new WholeHistoryWindow(JournalPathOf(environment_.settingsPath), Shown(), this);
+    wholeHistory_ = new WholeHistoryWindow(JournalPathOf(environment_.settingsPath), dialogs_, this);
     wholeHistory_->setAttribute(Qt::WA_DeleteOnClose);
     RefreshWholeHistory();
     wholeHistory_->show();

@@ -1,8 +1,8 @@
-#include "SignalSetup.h"
+#include "FileSizeSignal.h"
 
 #include <csignal>
 
-void SetUpProgramSignals()
+void IgnoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
 }

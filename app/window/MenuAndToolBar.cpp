@@ -1,5 +1,4 @@
-// The main menu and the tool bar: one action per command, shared by its menu item
-// and its tool button, so that both run the same handler.
+#include "MenuAndToolBar.h"
 
 #include "KelmoraResources.h"
 #include "TForm1.h"
@@ -22,7 +21,7 @@ struct CommandSpec {
     QString caption;        // menu caption with its access key
     QString hint;           // tool button hint
     int image;              // tool bar picture, -1 for none
-    void (TForm1::*handler)();
+    CommandHandler handler;
 };
 
 // A menu's entries and the tool bar's buttons: a command's menu item name, or null for a separator.
@@ -38,7 +37,7 @@ constexpr int kSeparatorWidth = 8;
 
 } // namespace
 
-void TForm1::BuildCommands()
+void BuildMenuAndToolBar(TForm1& window, QWidget& toolBarBand, std::function<void(CommandHandler)> run)
 {
     const CommandSpec commands[] = {
         {"Nouvellesurveillance1", "tlbtnNouveau", QStringLiteral("&Nouvelle surveillance"),
@@ -68,14 +67,14 @@ void TForm1::BuildCommands()
 
     std::map<QString, QAction*> actions;
     for (const CommandSpec& command : commands) {
-        auto* action = new QAction(command.caption, this);
+        auto* action = new QAction(command.caption, &window);
         action->setObjectName(QLatin1String(command.menuItem));
         if (command.image >= 0)
             action->setIcon(ToolBarIcon(command.image));
         action->setToolTip(command.hint.isEmpty() ? QString(command.caption).remove(QLatin1Char('&')) : command.hint);
         action->setIconVisibleInMenu(false);
         const auto handler = command.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        QObject::connect(action, &QAction::triggered, &window, [run, handler] { run(handler); });
         actions[QLatin1String(command.menuItem)] = action;
     }
 
@@ -88,7 +87,7 @@ void TForm1::BuildCommands()
         {"Edition1", QStringLiteral("&Edition"), {"Copierlesdonnes1", "Copierlacourbe1"}, {}},
         {"aide1", QStringLiteral("&Aide"), {"Rubriquesdelaide1", nullptr, "Aproposde1"}, {"N4"}},
     };
-    auto* menuBar = new QMenuBar(this);
+    auto* menuBar = new QMenuBar(&window);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
     for (const MenuSpec& entry : menus) {
         QMenu* menu = menuBar->addMenu(entry.caption);
@@ -101,7 +100,7 @@ void TForm1::BuildCommands()
                 menu->addSeparator()->setObjectName(QLatin1String(*separatorName++));
         }
     }
-    setMenuBar(menuBar);
+    window.setMenuBar(menuBar);
 
     // Tool bar, left to right: null entries are separators, named in order.
     const char* const toolBarItems[] = {
@@ -111,7 +110,7 @@ void TForm1::BuildCommands()
     };
     const char* const separatorNames[] = {"ToolButton16", "ToolButton3", "ToolButton5", "ToolButton8",
                                           "ToolButton10", "ToolButton12"};
-    auto* toolBar = new QToolBar(ToolBarBand);
+    auto* toolBar = new QToolBar(&toolBarBand);
     toolBar->setObjectName(QStringLiteral("ToolBar1"));
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setMovable(false);

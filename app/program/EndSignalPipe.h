@@ -11,12 +11,12 @@ class QSocketNotifier;
 
 // Installs the handlers; called once at start-up, before anything else. A signal that comes
 // before the notifier exists waits in the pipe.
-void CatchShutdownSignals();
+void CatchEndSignals();
 
-class ShutdownSignalNotifier : public QObject {
+class EndSignalNotifier : public QObject {
 public:
     // `onSignal` runs in the event loop with the signal's number, once per signal received.
-    explicit ShutdownSignalNotifier(std::function<void(int)> onSignal, QObject* parent = nullptr);
+    explicit EndSignalNotifier(std::function<void(int)> onSignal, QObject* parent = nullptr);
 
 private:
     void ReadSignals();

@@ -1,4 +1,4 @@
-#include "ShutdownSignals.h"
+#include "EndSignalPipe.h"
 
 #include <QSocketNotifier>
 
@@ -24,7 +24,7 @@ extern "C" void WriteSignalNumber(int number)
 
 } // namespace
 
-void CatchShutdownSignals()
+void CatchEndSignals()
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // no pipe: the signals keep their default action, as before
@@ -36,16 +36,16 @@ void CatchShutdownSignals()
         ::sigaction(number, &action, nullptr);
 }
 
-ShutdownSignalNotifier::ShutdownSignalNotifier(std::function<void(int)> onSignal, QObject* parent)
+EndSignalNotifier::EndSignalNotifier(std::function<void(int)> onSignal, QObject* parent)
     : QObject(parent), onSignal_(std::move(onSignal))
 {
     if (signalPipe[0] < 0)
         return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &ShutdownSignalNotifier::ReadSignals);
+    connect(notifier_, &QSocketNotifier::activated, this, &EndSignalNotifier::ReadSignals);
 }
 
-void ShutdownSignalNotifier::ReadSignals()
+void EndSignalNotifier::ReadSignals()
 {
     char number = 0;
     while (::read(signalPipe[0], &number, 1) == 1)

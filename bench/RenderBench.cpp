@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+using Dravento::GraphData;
+using Dravento::GraphDialogs;
+using Dravento::TDraventoGraph;
+
 namespace {
 
 constexpr int kRounds = 21;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 // The three-series curve drawn on a recording canvas (6 pixels per character, 12 high), shown,
@@ -393,3 +395,5 @@ TEST(HitTestValue, PointAndSeriesUnderThePress)
         EXPECT_EQ(row.series, hit.series);
     }
 }
+
+} // namespace Dravento

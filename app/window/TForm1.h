@@ -50,7 +50,9 @@ class QStatusBar;
 class QTabWidget;
 class QWidget;
 class TAboutBox;
+namespace Dravento {
 class TDraventoGraph;
+}
 class IniFile;
 class WeighInHistory;
 
@@ -212,7 +214,7 @@ private:
     QLineEdit* edNom = nullptr;     // hidden: the user's name
     QPlainTextEdit* Memo1 = nullptr; // hidden: carries the data report to the clipboard
 
-    TDraventoGraph* DraventoGraph1 = nullptr; // the weight curve, second tab
+    Dravento::TDraventoGraph* DraventoGraph1 = nullptr; // the weight curve, second tab
     TAboutBox* AboutBox1 = nullptr;
     // The current printer: made at the first print and kept for the run, so that each
     // print dialog opens on the printer and options confirmed last.

@@ -272,7 +272,7 @@ JournalReading ParseJournal(QByteArrayView view, const QString& name)
         bytes.remove_prefix(kUtf8Mark.size());
     // The name as the file spells it: UTF-8, or Windows-1252 from a spreadsheet that saved it so.
     const QByteArray wanted = marked || IsValidUtf8(bytes) ? name.toUtf8()
-                              : IsWindows1252(name)       ? ToWindows1252(name)
+                              : Dravento::IsWindows1252(name) ? Dravento::ToWindows1252(name)
                                                           : QByteArray();
     const std::string_view wantedName(wanted.constData(), std::size_t(wanted.size()));
     const bool nameSpellable = !wanted.isEmpty() || name.isEmpty();

@@ -37,7 +37,7 @@ QString AskSavePath(QWidget* parent)
 } // namespace
 
 HistoryCurve::HistoryCurve(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), chart_(new TDraventoGraph(this)),
+    : QWidget(parent), dialogs_(dialogs), chart_(new Dravento::TDraventoGraph(this)),
       older_(new QPushButton(QStringLiteral("< Pesées plus &anciennes"), this)),
       newer_(new QPushButton(QStringLiteral("Pesées plus &récentes >"), this)), span_(new QLabel(this)),
       chooseSavePath_(AskSavePath)

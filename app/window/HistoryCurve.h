@@ -19,7 +19,9 @@ class Dialogs;
 class QLabel;
 class QPrinter;
 class QPushButton;
+namespace Dravento {
 class TDraventoGraph;
+}
 
 class HistoryCurve : public QWidget {
     Q_OBJECT
@@ -45,14 +47,14 @@ public:
     bool SaveTo(const QString& path);
     void SetSavePathChooser(SavePathChooser chooser) { chooseSavePath_ = std::move(chooser); }
 
-    TDraventoGraph* Chart() const { return chart_; }
+    Dravento::TDraventoGraph* Chart() const { return chart_; }
 
 private:
     void Draw();
     void Save();
 
     Dialogs& dialogs_;
-    TDraventoGraph* chart_;
+    Dravento::TDraventoGraph* chart_;
     QPushButton* older_;
     QPushButton* newer_;
     QLabel* span_;

@@ -74,7 +74,7 @@ void TForm1::FormDestroy()
 
 void TForm1::FormCreate()
 {
-    SetDecimalSeparator(QLatin1Char(','));
+    Dravento::SetDecimalSeparator(QLatin1Char(','));
     DateEdit1->setDate(QDate::currentDate());
     ChargeOptions();
     if (edNom->text().isEmpty()) {

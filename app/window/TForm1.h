@@ -53,9 +53,11 @@ class QStatusBar;
 class QTabWidget;
 class QWidget;
 class TAboutBox;
+namespace Dravento {
 class TDraventoGraph;
-class WholeHistoryWindow;
+}
 class IniFile;
+class WholeHistoryWindow;
 class WeighInHistory;
 
 class TForm1 : public QMainWindow {
@@ -222,7 +224,7 @@ private:
     QLineEdit* edNom = nullptr;     // hidden: the user's name
     QPlainTextEdit* Memo1 = nullptr; // hidden: carries the data report to the clipboard
 
-    TDraventoGraph* DraventoGraph1 = nullptr; // the weight curve, second tab
+    Dravento::TDraventoGraph* DraventoGraph1 = nullptr; // the weight curve, second tab
     TAboutBox* AboutBox1 = nullptr;
     // The current printer: made at the first print and kept for the run, so that each
     // print dialog opens on the printer and options confirmed last.

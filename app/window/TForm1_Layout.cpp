@@ -195,7 +195,7 @@ void TForm1::BuildLayout()
     history_->setObjectName(QStringLiteral("GroupBox4"));
     history_->setGeometry(8, 16, 177, 273);
     GroupBox5 = AddGroupBox(TabSheet2, "GroupBox5", QStringLiteral("Courbe du poids : "), {192, 16, 345, 273});
-    DraventoGraph1 = new TDraventoGraph(GroupBox5);
+    DraventoGraph1 = new Dravento::TDraventoGraph(GroupBox5);
     DraventoGraph1->setObjectName(QStringLiteral("DraventoGraph1"));
     DraventoGraph1->setGeometry(8, 24, 329, 241);
     DraventoGraph1->SetStretch(true);

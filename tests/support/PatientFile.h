@@ -81,11 +81,11 @@ inline const PatientSetting& SettingOf(const QString& field)
 // key with a value.
 inline QByteArray SectionLine(const PatientSetting& setting)
 {
-    return '[' + ToWindows1252(setting.section) + ']';
+    return '[' + Dravento::ToWindows1252(setting.section) + ']';
 }
 inline QByteArray KeyLine(const PatientSetting& setting, const QByteArray& value)
 {
-    return ToWindows1252(setting.key) + '=' + value;
+    return Dravento::ToWindows1252(setting.key) + '=' + value;
 }
 
 struct PatientFile {

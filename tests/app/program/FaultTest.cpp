@@ -25,6 +25,8 @@
 #include <ostream>
 #include <vector>
 
+using Dravento::FromWindows1252;
+
 namespace {
 
 // A patient whose texts all differ from what the tests type.

@@ -18,6 +18,9 @@
 
 #include <memory>
 
+using Dravento::GraphData;
+using Dravento::TDraventoGraph;
+
 namespace {
 
 // Scripted dialogs whose confirmed print dialog chooses a PDF file, as a user choosing

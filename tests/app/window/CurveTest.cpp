@@ -5,6 +5,9 @@
 
 #include <QTabWidget>
 
+using Dravento::GraphDialogs;
+using Dravento::TDraventoGraph;
+
 namespace {
 
 class Curve : public HandlersFixture {

@@ -75,7 +75,7 @@ TEST_F(WholeHistoryWindowTest, ShowsAHandWorkedJournal)
     EXPECT_EQ(Label("JournalProblems"), QStringLiteral("Lignes illisibles du journal, ignorées : 4."));
 
     // The curve: weights, trend, healthy minimum and maximum, the dates under the points.
-    const TDraventoGraph& chart = *window.Curve().Chart();
+    const Dravento::TDraventoGraph& chart = *window.Curve().Chart();
     EXPECT_EQ(chart.Data().PointCount, 4);
     EXPECT_EQ(chart.Data().SeriesCount, 4);
     EXPECT_EQ(chart.Value(1, 2), 79.0);
@@ -115,7 +115,7 @@ TEST_F(WholeHistoryWindowTest, PagesAHundredWeighInsAtATimeNewestFirst)
     EXPECT_EQ(table.rowAt(table.viewport()->height() - 2), 149);
     EXPECT_EQ(table.currentIndex().row(), 149);
 
-    const TDraventoGraph& chart = *window.Curve().Chart();
+    const Dravento::TDraventoGraph& chart = *window.Curve().Chart();
     auto* older = window.findChild<QPushButton*>(QStringLiteral("OlderWeighIns"));
     auto* newer = window.findChild<QPushButton*>(QStringLiteral("NewerWeighIns"));
     EXPECT_EQ(chart.Data().PointCount, 100);

@@ -1,0 +1,22 @@
+#pragma once
+// The end of a journal as a crash may leave it: its last line, and whether that line still reads
+// as one. An append that a crash cut leaves a part of a line, or NUL bytes where the system had
+// made room for bytes that never reached the disk.
+
+#include <QByteArray>
+
+#include <optional>
+#include <sys/types.h>
+
+// The last line of the open file of `size` bytes: where it begins and its bytes up to the end of
+// the file (its line end included when it has one). nullopt, with errno set, when it cannot be read.
+struct LastLine {
+    off_t begin = 0;
+    QByteArray bytes;
+};
+std::optional<LastLine> ReadLastLine(int fd, off_t size);
+
+// Whether a journal line (without its line end; the file's first line may start with the
+// byte-order mark) reads as a line: no NUL byte, no quote left open, at least the journal's five
+// fields.
+bool ReadsAsJournalLine(QByteArrayView line);

@@ -5,10 +5,10 @@
 namespace {
 
 constexpr int kJournalFields = 5;
+// How far back a quoted line break is looked for: far past any line the program writes.
+constexpr off_t kLongestLine = 64 * 1024;
 
-} // namespace
-
-std::optional<LastLine> ReadLastLine(int fd, off_t size)
+std::optional<LastLine> ReadLastPhysicalLine(int fd, off_t size)
 {
     // From the end backwards, in windows that double, until the line before the last one ends
     // in the window: a line costs its own length, however long the journal.
@@ -26,6 +26,28 @@ std::optional<LastLine> ReadLastLine(int fd, off_t size)
         if (from == 0)
             return LastLine{0, tail};
     }
+}
+
+bool QuoteLeftOpen(QByteArrayView bytes)
+{
+    return bytes.count('"') % 2 != 0;
+}
+
+} // namespace
+
+std::optional<LastLine> ReadLastLine(int fd, off_t size)
+{
+    std::optional<LastLine> last = ReadLastPhysicalLine(fd, size);
+    std::optional<LastLine> record = last;
+    while (record && QuoteLeftOpen(record->bytes) && record->begin > 0 && size - record->begin < kLongestLine) {
+        std::optional<LastLine> before = ReadLastPhysicalLine(fd, record->begin);
+        if (!before)
+            return std::nullopt;
+        record = LastLine{before->begin, before->bytes + record->bytes};
+    }
+    if (!record)
+        return std::nullopt;
+    return QuoteLeftOpen(record->bytes) ? last : record;
 }
 
 bool ReadsAsJournalLine(QByteArrayView line)

@@ -9,7 +9,10 @@
 #include <sys/types.h>
 
 // The last line of the open file of `size` bytes: where it begins and its bytes up to the end of
-// the file (its line end included when it has one). nullopt, with errno set, when it cannot be read.
+// the file (its line end included when it has one). A line break inside a quoted field does not
+// end a line: where the last physical line leaves a quote open, the lines before it that close it
+// belong to it (within a bound, past which the physical line is taken alone). nullopt, with errno
+// set, when the file cannot be read.
 struct LastLine {
     off_t begin = 0;
     QByteArray bytes;

@@ -247,10 +247,10 @@ bool WeighInJournal::Complete(const JournalPlace& place, const QByteArray& line)
     const QByteArray name = QFile::encodeName(QFileInfo(path_).absoluteFilePath());
     struct stat status{};
     // Another file than the one the line was owed to (removed, replaced by a spreadsheet's
-    // save) or one that has moved on: nothing is known to be missing, and nothing is guessed.
+    // save), or one cut before the line's place: nothing is known to be missing, and nothing is
+    // guessed.
     if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) || quint64(status.st_dev) != place.device
-        || quint64(status.st_ino) != place.inode || status.st_size < place.offset
-        || status.st_size >= place.offset + line.size())
+        || quint64(status.st_ino) != place.inode || status.st_size < place.offset)
         return false;
     bool created = false;
     const FileDescriptor file(Open(created));
@@ -258,12 +258,26 @@ bool WeighInJournal::Complete(const JournalPlace& place, const QByteArray& line)
         Fail(errno);
     if (quint64(status.st_ino) != place.inode || quint64(status.st_dev) != place.device)
         return false;
+    while (::flock(file.get(), LOCK_EX) != 0) {
+        if (errno != EINTR)
+            Fail(errno);
+    }
+    if (::fstat(file.get(), &status) != 0)
+        Fail(errno);
+    const off_t end = place.offset + off_t(line.size());
+    if (status.st_size >= end) {
+        // The line's room is there: it holds the line, other lines written since, or the NUL
+        // bytes of an append whose bytes never reached the disk.
+        if (!Readable(file.get()))
+            return false;
+        QByteArray there(line.size(), Qt::Uninitialized);
+        if (ReadFullyAt(file.get(), there.data(), there.size(), place.offset) != there.size())
+            Fail(errno);
+        if (there == line || !there.contains('\0'))
+            return false;
+    }
     // What a cut append left of the line goes aside; the whole line is then appended.
     if (status.st_size > place.offset) {
-        while (::flock(file.get(), LOCK_EX) != 0) {
-            if (errno != EINTR)
-                Fail(errno);
-        }
         if (!Readable(file.get()))
             Fail(EACCES);
         MoveAside(file.get(), place.offset, status.st_size);

@@ -74,9 +74,9 @@ public:
     void Append(const JournalEntry& entry);
 
     // Appends `line` (as JournalLine gives it) only when the journal at `place` lacks it: the file
-    // is still the one of `place` and ends before the whole line past `place.offset` (nothing
-    // written, or a part that a crash left, which is then moved aside). Returns true when it
-    // appended. Throws JournalWriteError.
+    // is still the one of `place`, and past `place.offset` it holds nothing, a part of the line,
+    // or NUL bytes where the line should be (what a crash left, which is then moved aside).
+    // Returns true when it appended. Throws JournalWriteError.
     bool Complete(const JournalPlace& place, const QByteArray& line);
 
     // The file a torn line was moved to by the last call, or an empty text.

@@ -5,6 +5,7 @@
 // the journal once.
 
 #include "CrashStates.h"
+#include "QtPrinters.h"
 #include "SaveScenario.h"
 #include "SystemCallFaults.h"
 

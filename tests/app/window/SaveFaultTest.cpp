@@ -5,6 +5,7 @@
 // reported, and a save that says nothing did save; the next operation of the session works as if
 // nothing had happened (no outside edit seen in the program's own bytes, nothing left behind).
 
+#include "QtPrinters.h"
 #include "SaveScenario.h"
 #include "SystemCallFaults.h"
 
@@ -103,7 +104,8 @@ bool MustSucceed(Fault fault, const faults::Record& call)
 std::string Describe(std::size_t rank, const faults::Record& call, Fault fault)
 {
     std::string text = "call " + std::to_string(rank) + ": " + call.function + "("
-                       + QFileInfo(QString::fromStdString(call.path)).fileName().toStdString();
+                       + (call.folder ? std::string("the folder")
+                                      : QFileInfo(QString::fromStdString(call.path)).fileName().toStdString());
     if (!call.target.empty())
         text += " -> " + QFileInfo(QString::fromStdString(call.target)).fileName().toStdString();
     if (call.call == Call::Write)
@@ -161,8 +163,8 @@ TEST_P(SaveFaults, EachCallFailedInTurnLosesNothingAndIsReported)
                     || (!startingJournal && after.journal == QByteArray()))
             << "the journal is neither its old lines nor one more:\n" << Shown(after.journal);
         if (reported.isEmpty()) {
-            EXPECT_EQ(after.patient, reference.after.patient) << "a save that reported nothing did not save";
-            EXPECT_EQ(after.journal, reference.after.journal) << "a weigh-in that reported nothing is not journaled";
+            EXPECT_TRUE(after.patient == reference.after.patient) << "a save that reported nothing did not save";
+            EXPECT_TRUE(after.journal == reference.after.journal) << "a weigh-in that reported nothing is not journaled";
         }
         if (MustBeReported(fault, call)) {
             EXPECT_FALSE(reported.isEmpty()) << "the failure was not reported";
@@ -180,7 +182,7 @@ TEST_P(SaveFaults, EachCallFailedInTurnLosesNothingAndIsReported)
         const FolderFiles last = ReadFolder(scenario.Folder());
         EXPECT_EQ(followUp, QStringList()) << "the next operation fails after this one";
         EXPECT_EQ(scenario.Informations(), QStringList()) << "the program took its own bytes for another's";
-        EXPECT_EQ(last.patient, reference.followedUp.patient) << Shown(last.patient);
+        EXPECT_TRUE(last.patient == reference.followedUp.patient) << "the next save did not save:\n" << Shown(last.patient);
         EXPECT_EQ(last.entries, reference.followedUp.entries);
         if (WeighsIn(operation)) {
             const JournalContent lastJournal = ReadJournal(last.journal);

@@ -134,7 +134,7 @@ void SaveScenario::Stop()
 
 QStringList SaveScenario::Act()
 {
-    return Run(QStringLiteral("99"), 1, QStringLiteral("80,5"), first_);
+    return Run(QStringLiteral("101"), 1, QStringLiteral("80,5"), first_);
 }
 
 QStringList SaveScenario::FollowUp()

@@ -15,11 +15,16 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <vector>
 
 enum class Operation { Save, InPlaceSave, WeighIn, FirstWeighIn };
 const char* OperationName(Operation operation);
+inline void PrintTo(Operation operation, std::ostream* out)
+{
+    *out << OperationName(operation);
+}
 bool WeighsIn(Operation operation);
 
 // A weigh-in as the history and the journal hold it.

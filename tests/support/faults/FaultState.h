@@ -51,6 +51,8 @@ public:
     int Refuse(int error);
     // How many bytes of `count` the call may move.
     std::size_t Allowed(std::size_t count);
+    // The disk was full before this call: it may not grow any file.
+    bool DiskFull() const { return full_; }
     // Records the call's end: its result, and errno when it failed.
     void Done(long long result);
 
@@ -58,6 +60,7 @@ private:
     void Start(Call call, const char* function);
 
     bool engaged_ = false;
+    bool full_ = false;
     Fault fault_ = Fault::None;
     Record record_;
 };

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/sendfile.h>
@@ -54,6 +55,11 @@ int WatchedOpen(const char* function, int dirfd, const char* path, int flags, Ru
     }
     if (scope.FailsNow())
         return -1;
+    if (scope.DiskFull() && Creates(flags)) {
+        struct stat status{};
+        if ((flags & O_EXCL) || ::lstat(scope.record().path.c_str(), &status) != 0)
+            return scope.Refuse(ENOSPC);
+    }
     const int fd = run();
     if (fd >= 0) {
         struct stat status{};
@@ -62,6 +68,22 @@ int WatchedOpen(const char* function, int dirfd, const char* path, int flags, Ru
     }
     scope.Done(fd);
     return fd;
+}
+
+// What a full disk lets a write of `count` bytes at `position` move: what the file already holds.
+std::size_t Room(int fd, long long position, std::size_t count)
+{
+    struct stat status{};
+    if (::fstat(fd, &status) != 0 || status.st_size <= position)
+        return 0;
+    return std::min(count, std::size_t(status.st_size - position));
+}
+
+// Whether a full disk refuses an allocation up to `end`.
+bool NoRoomFor(const Scope& scope, int fd, long long end)
+{
+    struct stat status{};
+    return scope.DiskFull() && ::fstat(fd, &status) == 0 && end > status.st_size;
 }
 
 mode_t ModeOf(int flags, va_list arguments)
@@ -115,7 +137,10 @@ ssize_t WatchedWrite(const char* function, int fd, const void* buffer, std::size
     scope.record().offset = position >= 0 ? position : WritePosition(fd);
     if (scope.FailsNow())
         return -1;
-    const ssize_t n = run(scope.Allowed(count));
+    std::size_t moved = scope.Allowed(count);
+    if (scope.DiskFull() && (moved = Room(fd, scope.record().offset, moved)) == 0)
+        return scope.Refuse(ENOSPC);
+    const ssize_t n = run(moved);
     if (n > 0)
         scope.record().bytes.assign(static_cast<const char*>(buffer), std::size_t(n));
     scope.Done(n);
@@ -287,6 +312,8 @@ ssize_t writev(int fd, const struct iovec* pieces, int count)
     scope.record().offset = WritePosition(fd);
     if (scope.FailsNow())
         return -1;
+    if (scope.DiskFull())
+        return scope.Refuse(ENOSPC);
     const ssize_t n = real(fd, pieces, count);
     for (int i = 0; i < count && n > 0; ++i)
         scope.record().bytes.append(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
@@ -306,6 +333,8 @@ ssize_t sendfile(int out, int in, off_t* offset, size_t count)
     scope.record().offset = WritePosition(out);
     if (scope.FailsNow())
         return -1;
+    if (scope.DiskFull())
+        return scope.Refuse(ENOSPC);
     const off_t from = offset ? *offset : ::lseek(in, 0, SEEK_CUR);
     const ssize_t n = real(out, in, offset, scope.Allowed(count));
     if (n > 0) {
@@ -357,6 +386,8 @@ int fallocate(int fd, int mode, off_t offset, off_t length)
     scope.record().length = length;
     if (scope.FailsNow())
         return -1;
+    if (NoRoomFor(scope, fd, offset + length))
+        return scope.Refuse(ENOSPC);
     const int result = real(fd, mode, offset, length);
     scope.Done(result);
     return result;
@@ -379,6 +410,10 @@ int posix_fallocate(int fd, off_t offset, off_t length)
     if (const int error = scope.FailureError(); error != 0) {
         scope.FailsNow();
         return error;
+    }
+    if (NoRoomFor(scope, fd, offset + length)) {
+        scope.Refuse(ENOSPC);
+        return ENOSPC;
     }
     const int result = real(fd, offset, length);
     errno = result;

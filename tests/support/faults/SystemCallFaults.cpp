@@ -200,11 +200,11 @@ void Scope::Start(Call call, const char* function)
     insideCall = true;
     record_.call = call;
     record_.function = function;
+    full_ = state.diskFull;
     if (state.next == state.chosen) {
         fault_ = state.fault;
         record_.injected = true;
-    } else if (state.diskFull && (call == Call::Write || call == Call::Allocate)) {
-        fault_ = Fault::Enospc;
+        state.diskFull = state.diskFull || fault_ == Fault::Enospc;
     }
     ++state.next;
 }

@@ -7,6 +7,7 @@
 // other file, and all calls while nothing is watched, go straight to the C library.
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,20 @@ const char* CallName(Call call);
 enum class Fault {
     None,
     Eio, // the device fails: EIO, nothing done
-    Enospc, // no room: ENOSPC, nothing done
+    Enospc, // the disk is full: ENOSPC, nothing done; from then on nothing grows (see below)
     Eintr, // a signal came first: EINTR, nothing done (close: done, as Linux does)
     Enosys, // the file system does not do it: ENOSYS, nothing done
     Partial, // a read or a write moves half of its bytes and says so
-    DiskFills, // a write moves half of its bytes; every later write of the run finds no room
+    DiskFills, // a write moves half of its bytes, and the disk is full (see below)
 };
+// Once the disk is full, until the next Watch: no new file can be made, and a write or an
+// allocation may fill what a file already holds but not grow it (a write moves what fits, then
+// fails with ENOSPC).
 const char* FaultName(Fault fault);
+inline void PrintTo(Fault fault, std::ostream* out)
+{
+    *out << FaultName(fault);
+}
 
 // One watched call, as it reached the file system.
 struct Record {

@@ -60,7 +60,10 @@ TEST_P(SaveCrashStates, EveryStateStartsOnTheOldOrNewFileAndLosesNoWeighIn)
         if (!WeighsIn(operation))
             continue;
         const JournalContent journal = ReadJournal(last.journal);
-        EXPECT_TRUE(journal.whole) << journal.fault.toStdString();
+        if (!journal.whole) {
+            ADD_FAILURE() << "the journal is not whole after the next weigh-in: " << journal.fault.toStdString();
+            continue;
+        }
         EXPECT_LE(journal.count(first), 1) << "a weigh-in journaled twice:\n" << Shown(last.journal);
         if (HistoryHolds(*last.patient, first)) {
             EXPECT_EQ(journal.count(first), 1) << "a weigh-in of the history missing from the journal:\n"

@@ -186,7 +186,10 @@ TEST_P(SaveFaults, EachCallFailedInTurnLosesNothingAndIsReported)
         EXPECT_EQ(last.entries, reference.followedUp.entries);
         if (WeighsIn(operation)) {
             const JournalContent lastJournal = ReadJournal(last.journal);
-            EXPECT_TRUE(lastJournal.whole) << lastJournal.fault.toStdString();
+            if (!lastJournal.whole) {
+                ADD_FAILURE() << "the journal is not whole after the next weigh-in: " << lastJournal.fault.toStdString();
+                continue;
+            }
             EXPECT_LE(lastJournal.count(reference.first), 1) << Shown(last.journal);
             EXPECT_EQ(lastJournal.count(scenario.SecondWeighIn()), 1) << Shown(last.journal);
         }

@@ -9,6 +9,8 @@
 #include "SaveScenario.h"
 #include "SystemCallFaults.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 std::optional<QByteArray> FileIn(const faults::Files& files, const char* name)
 {
     const auto found = files.find(name);
-    return found == files.end() ? std::nullopt : std::optional(QByteArray::fromStdString(found->second));
+    return found == files.end() ? std::nullopt : std::optional(QByteArray::fromStdString(found->second.bytes));
 }
 
 std::string Shown(const std::optional<QByteArray>& bytes)
@@ -32,13 +34,17 @@ TEST_P(SaveCrashStates, EveryStateStartsOnTheOldOrNewFileAndLosesNoWeighIn)
     SaveScenario scenario(operation);
     scenario.Prepare();
     scenario.Start();
-    const faults::Snapshot before = faults::TakeSnapshot(scenario.Folder().toStdString());
+    const faults::Files before = faults::TakeSnapshot(scenario.Folder().toStdString());
+    QTemporaryDir keep;
+    const faults::KeptFiles kept(keep.path().toStdString());
+    kept.Keep(scenario.Folder().toStdString());
     faults::Watch(scenario.Folder().toStdString());
     ASSERT_EQ(scenario.Act(), QStringList());
     const std::vector<faults::Record> calls = faults::Stop();
     const FolderFiles after = ReadFolder(scenario.Folder());
     const WeighInText first = scenario.FirstWeighIn();
     scenario.Stop();
+    kept.Keep(scenario.Folder().toStdString());
 
     const std::vector<faults::CrashState> states = faults::CrashStates(before, calls);
     // The old folder, the new one and the cuts between them at least.
@@ -51,7 +57,7 @@ TEST_P(SaveCrashStates, EveryStateStartsOnTheOldOrNewFileAndLosesNoWeighIn)
 
         // The next start on that folder, and its next weigh-in or save.
         SaveScenario next(operation);
-        faults::WriteFiles(next.Folder().toStdString(), state.files);
+        kept.LayOut(state.files, next.Folder().toStdString());
         next.Start();
         next.FollowUp();
         next.Stop();

@@ -29,7 +29,7 @@ void Resize(std::string& bytes, std::size_t size)
 
 class Folder {
 public:
-    explicit Folder(const Snapshot& before)
+    explicit Folder(const Files& before)
     {
         for (const auto& [name, file] : before) {
             inodes_[file.inode] = {file.bytes, file.bytes, file.bytes};
@@ -107,7 +107,9 @@ public:
         Files files;
         for (const auto& [name, number] : view == View::OnlySynced ? durableEntries_ : entries_) {
             const Inode& inode = inodes_.at(number);
-            files[name] = view == View::Everything ? inode.data : view == View::NoUnsyncedBytes ? inode.sized : inode.durable;
+            files[name] = {number, view == View::Everything ? inode.data
+                                   : view == View::NoUnsyncedBytes ? inode.sized
+                                                                   : inode.durable};
         }
         return files;
     }
@@ -147,28 +149,47 @@ std::string Point(const std::vector<Record>& calls, std::size_t done)
 
 } // namespace
 
-Snapshot TakeSnapshot(const std::string& folder)
+Files TakeSnapshot(const std::string& folder)
 {
-    Snapshot snapshot;
+    Files files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         struct stat status{};
         if (!entry.is_regular_file() || ::lstat(entry.path().c_str(), &status) != 0)
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
-        snapshot[entry.path().filename().string()] = {status.st_ino, std::string(std::istreambuf_iterator<char>(in), {})};
+        files[entry.path().filename().string()] = {status.st_ino, std::string(std::istreambuf_iterator<char>(in), {})};
     }
-    return snapshot;
+    return files;
 }
 
-void WriteFiles(const std::string& folder, const Files& files)
+void KeptFiles::Keep(const std::string& folder) const
 {
-    for (const auto& [name, bytes] : files) {
-        std::ofstream out(std::filesystem::path(folder) / name, std::ios::binary);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat status{};
+        if (entry.is_regular_file() && ::lstat(entry.path().c_str(), &status) == 0
+            && !std::filesystem::exists(Kept(status.st_ino)))
+            std::filesystem::create_hard_link(entry.path(), Kept(status.st_ino));
     }
 }
 
-std::vector<CrashState> CrashStates(const Snapshot& before, const std::vector<Record>& calls)
+std::filesystem::path KeptFiles::Kept(unsigned long long inode) const
+{
+    return std::filesystem::path(keep_) / std::to_string(inode);
+}
+
+void KeptFiles::LayOut(const Files& files, const std::string& into) const
+{
+    std::set<unsigned long long> used;
+    for (const auto& [name, file] : files) {
+        const std::filesystem::path place = std::filesystem::path(into) / name;
+        if (used.insert(file.inode).second && std::filesystem::exists(Kept(file.inode)))
+            std::filesystem::create_hard_link(Kept(file.inode), place);
+        std::ofstream out(place, std::ios::binary | std::ios::trunc);
+        out.write(file.bytes.data(), std::streamsize(file.bytes.size()));
+    }
+}
+
+std::vector<CrashState> CrashStates(const Files& before, const std::vector<Record>& calls)
 {
     std::vector<CrashState> states;
     std::set<Files> seen;

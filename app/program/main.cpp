@@ -6,13 +6,13 @@
 #include "KelmoraApplication.h"
 #include "PatientFileLock.h"
 #include "ProgramLocation.h"
+#include "ShownPath.h"
 #include "ShutdownSignals.h"
 #include "SignalSetup.h"
 #include "SingleInstance.h"
 #include "TForm1.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
@@ -26,7 +26,7 @@ QString AlreadyOpenText(const QString& settingsFile)
 {
     return QStringLiteral("Kelmora est déjà ouvert pour ce patient (%1). Utilisez la fenêtre déjà "
                           "ouverte : ce second lancement s'arrête sans rien enregistrer.")
-        .arg(QDir::toNativeSeparators(QFileInfo(settingsFile).absoluteFilePath()));
+        .arg(ShownPath(settingsFile));
 }
 
 // Dismisses every open modal dialog, so that the nested loops end and a close can run at the

@@ -11,8 +11,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateEdit>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QLineEdit>
@@ -34,9 +32,10 @@ const QString kQuitUnsavedQuestion =
 } // namespace
 
 TForm1::TForm1(const Environment& environment, QWidget* parent)
-    : QMainWindow(parent), environment_(environment), outsideEdit_(environment.settingsPath)
+    : QMainWindow(parent), environment_(environment), session_(environment.settingsPath)
 {
     Q_ASSERT(environment_.dialogs);
+    session_.SetMessages([this](const SessionMessage& message) { ShowSessionMessage(message); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaptionBeforeName);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -83,7 +82,8 @@ void TForm1::FormCreate()
         SauveOptions();
     }
     // "[*]" in a caption is Qt's mark for unsaved changes; doubled, it shows as typed.
-    setWindowTitle(kCaptionWithName + QString(edNom->text()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    captionName_ = edNom->text();
+    setWindowTitle(kCaptionWithName + QString(captionName_).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     FirstTabFocus()->setFocus();
 }
 
@@ -147,13 +147,11 @@ bool TForm1::FormCloseQuery()
     }
     // A file that cannot be read is not saved over: the program may quit without writing. A
     // close that nobody attends (a signal) quits whatever the save gave.
-    if (saved || settingsUnreadable_ || unattended_)
+    if (saved || session_.Unreadable() || unattended_)
         return true;
     if (!failedBefore)
         return false;
-    return environment_.dialogs->Question(
-        kApplicationTitle,
-        kQuitUnsavedQuestion.arg(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath())));
+    return environment_.dialogs->Question(kApplicationTitle, kQuitUnsavedQuestion.arg(session_.ShownPath()));
 }
 
 void TForm1::BeUnattended()

@@ -18,8 +18,9 @@
 //   TForm1_ShellCommands.cpp  the shell's commands: new monitoring (tlbtnNouveauClick), new
 //                             user, quit, help, about
 //   TForm1_Settings.cpp       the binding of the patient file to the fields (SauveOptions,
-//                             ChargeOptions) through the table and sequences of PatientSettings.h;
-//                             an outside edit kept aside before a save (OutsideEdit.h)
+//                             ChargeOptions) through the table of PatientSettings.h and the
+//                             session that owns the file (PatientFileSession.h), whose messages
+//                             it shows
 //   TForm1_Computations.cpp   initial status (tlbtnDonneesClick) with the BMI colour, weigh-in
 //                             (tlbtnPeseeClick), history shift (tlbtnCourbeClick)
 //   TForm1_CurveFeed.cpp      the curve feed (DessinerGraphique)
@@ -27,12 +28,12 @@
 //                             NumberFieldFilter.h brings them the typed and pasted characters
 //   TForm1_DataReport.cpp     the data report on the clipboard (tlbtnCopierDonneesClick)
 //   TForm1_CurveOutput.cpp    printing the curve on the kept printer, copying it as a picture
-//   TForm1_Journal.cpp        the weigh-in journal beside the patient file (RecordInJournal)
+//   TForm1_Journal.cpp        the journal line of a weigh-in (JournalEntryOfWeighIn)
 
 #include "Dialogs.h"
 #include "ErrorReporting.h"
 #include "HistoryShape.h"
-#include "OutsideEdit.h"
+#include "PatientFileSession.h"
 #include "StandardErrorDialogs.h"
 
 #include <QHash>
@@ -55,7 +56,7 @@ class QTabWidget;
 class QWidget;
 class TAboutBox;
 class TDraventoGraph;
-class IniFile;
+class WeighInEvaluation;
 enum class BmiBand;
 
 class TForm1 : public QMainWindow {
@@ -80,7 +81,7 @@ public:
     void SauveOptions();
     void ChargeOptions();
 
-    const QString& SettingsPath() const { return environment_.settingsPath; }
+    const QString& SettingsPath() const { return session_.Path(); }
 
     // The program ends without anybody at the window (a signal, the end of the desktop
     // session): from now on messages go to standard error instead of boxes, and a close is
@@ -139,9 +140,13 @@ private:
     void FindStoredFields();
     // Lifts QLineEdit's length limit from every stored field.
     void LetStoredFieldsHoldWholeTexts();
-    // The settings file for a load, its bytes remembered; ReadError marks it unreadable for the
-    // rest of the run before it goes up.
-    IniFile LoadSettingsFile();
+    // The save of SauveOptions; with a weigh-in, the journal's line is made ready and recorded
+    // in the file with the history (PatientFileSession::Save).
+    void SaveSettings(const JournalEntry* weighIn);
+    // Shows a message of the patient file's session.
+    void ShowSessionMessage(const SessionMessage& message);
+    // The history shift of tlbtnCourbeClick; with a weigh-in, its line goes to the journal too.
+    void ShiftHistory(const JournalEntry* weighIn);
     void FixSize();
     void resizeEvent(QResizeEvent* event) override;
     void FormResize();
@@ -156,9 +161,10 @@ private:
     void ShowTabQuietly(QWidget* tab);
     // The control that takes the focus on the first tab: edAge while the age is empty, else edPS.
     QWidget* FirstTabFocus() const;
-    // Appends the newest history row, with the name and the percentage, to the weigh-in journal.
-    // A journal that cannot be written is told once per run and stops nothing.
-    void RecordInJournal();
+    // The journal line of the weigh-in just evaluated: the newest row's date and weight as the
+    // history will hold them, the patient's name (the caption's where a reset emptied the name
+    // field), the difference and the percentage to two decimals.
+    JournalEntry JournalEntryOfWeighIn(const WeighInEvaluation& weighIn) const;
     // Asks for the user's name (an empty text when cancelled) into edNom.
     void AskUserName();
     // The background of edIMC for a BMI band; RestoreBmiColour gives back the window colour.
@@ -176,12 +182,12 @@ private:
 
     Environment environment_;
     bool activated_ = false;
-    bool settingsUnreadable_ = false;
-    bool journalErrorShown_ = false;
+    // The name the caption shows, as set by the creation steps.
+    QString captionName_;
     bool unattended_ = false;
     StandardErrorDialogs unattendedDialogs_;
-    // The settings file's bytes as last loaded or saved, to keep an outside edit before a save.
-    OutsideEdit outsideEdit_;
+    // The patient file and its journal, for the whole run.
+    PatientFileSession session_;
     // A save at close failed: the next close that fails asks whether to quit without saving.
     bool closeSaveFailed_ = false;
     // The fields whose texts the settings file stores, by name.

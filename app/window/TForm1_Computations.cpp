@@ -92,10 +92,17 @@ void TForm1::tlbtnPeseeClick()
     // The percentage fails on a zero distance to the healthy range; the difference stays shown.
     edPC->setText(weighIn.percentageText());
     edConseil->setText(weighIn.adviceText());
-    tlbtnCourbeClick();
+    const JournalEntry line = JournalEntryOfWeighIn(weighIn);
+    ShiftHistory(&line);
 }
 
 void TForm1::tlbtnCourbeClick()
+{
+    // The history shift alone records no weigh-in in the journal.
+    ShiftHistory(nullptr);
+}
+
+void TForm1::ShiftHistory(const JournalEntry* weighIn)
 {
     for (int row = 0; row < kHistoryRows - 1; ++row) {
         aledDate[row]->setText(aledDate[row + 1]->text());
@@ -107,8 +114,10 @@ void TForm1::tlbtnCourbeClick()
     aledPesee[kHistoryRows - 1]->setText(WithoutLineBreaks(edPS->text()));
     aledRR[kHistoryRows - 1]->setText(edPP->text());
     // The weigh-in reaches the file as soon as it is in the history, so that a crash or a
-    // lost display loses nothing entered; a failed save is shown and the curve is drawn.
-    Guarded([this] { SauveOptions(); });
-    RecordInJournal();
+    // lost display loses nothing entered; a failed save is shown and the curve is drawn. An
+    // evaluated weigh-in then reaches the journal, whatever the save gave.
+    Guarded([this, weighIn] { SaveSettings(weighIn); });
+    if (weighIn)
+        session_.AppendToJournal(*weighIn);
     DessinerGraphique();
 }

@@ -1,25 +1,28 @@
-// The weigh-in journal: each weigh-in that enters the history is also appended, for good, to
-// the journal beside the patient file.
+// The weigh-in journal: the line of each evaluated weigh-in, as the journal beside the patient
+// file keeps it for good (PatientFileSession appends it).
 
-#include "HistoryShape.h"
 #include "TForm1.h"
-#include "WeighInJournal.h"
 
+#include "DecimalRounding.h"
+#include "TypedTextValidator.h"
+#include "WeighInEvaluation.h"
+
+#include <QDateEdit>
 #include <QLineEdit>
 
-void TForm1::RecordInJournal()
+namespace {
+
+// The journal is a record for people and spreadsheets: two decimals are enough.
+constexpr int kJournalDecimals = 2;
+
+} // namespace
+
+JournalEntry TForm1::JournalEntryOfWeighIn(const WeighInEvaluation& weighIn) const
 {
-    constexpr int newest = kHistoryRows - 1;
-    try {
-        AppendToJournal(JournalPathOf(environment_.settingsPath),
-                        {aledDate[newest]->text(), edNom->text(), aledPesee[newest]->text(), aledRR[newest]->text(),
-                         edPC->text()});
-    } catch (const JournalWriteError& error) {
-        // The weigh-in is in the history and the patient file will hold it: the journal only
-        // adds to them, so its failure is told once and the command goes on.
-        if (!journalErrorShown_) {
-            journalErrorShown_ = true;
-            environment_.dialogs->Error(error.message());
-        }
-    }
+    // « Nouvelle surveillance » empties the name field but leaves the caption's name, which is
+    // still the patient's: the line carries it.
+    const QString name = edNom->text().isEmpty() ? captionName_ : edNom->text();
+    return {DateEdit1->text(), name, WithoutLineBreaks(edPS->text()),
+            RoundedDecimalText(weighIn.difference(), kJournalDecimals),
+            RoundedDecimalText(weighIn.percentage(), kJournalDecimals)};
 }

@@ -8,6 +8,7 @@
 #include "QtPrinters.h"
 #include "SaveScenario.h"
 #include "SystemCallFaults.h"
+#include "WeighInJournal.h"
 
 #include <QFileInfo>
 
@@ -43,11 +44,13 @@ Reference RunReference(Operation operation)
     reference.calls = faults::Stop();
     EXPECT_EQ(reported, QStringList()) << "the operation fails with nothing injected";
     reference.after = ReadFolder(scenario.Folder());
+    reference.after.patient = WithoutJournalDebt(reference.after.patient);
     faults::Watch(scenario.Folder().toStdString());
     faults::RefuseNewEntries(scenario.RefusesNewEntries());
     EXPECT_EQ(scenario.FollowUp(), QStringList());
     faults::Stop();
     reference.followedUp = ReadFolder(scenario.Folder());
+    reference.followedUp.patient = WithoutJournalDebt(reference.followedUp.patient);
     reference.first = scenario.FirstWeighIn();
     return reference;
 }
@@ -152,15 +155,17 @@ TEST_P(SaveFaults, EachCallFailedInTurnLosesNothingAndIsReported)
         faults::Inject(rank, fault);
         const QStringList reported = scenario.Act();
         const bool injected = Injected(faults::Stop());
-        const FolderFiles after = ReadFolder(scenario.Folder());
+        FolderFiles after = ReadFolder(scenario.Folder());
+        after.patient = WithoutJournalDebt(after.patient);
 
         EXPECT_TRUE(injected) << "the faulted run took another way before reaching the call";
         EXPECT_TRUE(after.patient == SaveScenario::StartingPatient() || after.patient == reference.after.patient)
             << "the patient file is neither its old bytes nor its new ones:\n" << Shown(after.patient);
         const JournalContent journal = ReadJournal(after.journal);
         EXPECT_TRUE(journal.whole) << journal.fault.toStdString();
+        // A first journal may also stand made and empty, or with its header alone.
         EXPECT_TRUE(after.journal == startingJournal || after.journal == reference.after.journal
-                    || (!startingJournal && after.journal == QByteArray()))
+                    || (!startingJournal && (after.journal == QByteArray() || after.journal == JournalHeader())))
             << "the journal is neither its old lines nor one more:\n" << Shown(after.journal);
         if (reported.isEmpty()) {
             EXPECT_TRUE(after.patient == reference.after.patient) << "a save that reported nothing did not save";
@@ -179,7 +184,8 @@ TEST_P(SaveFaults, EachCallFailedInTurnLosesNothingAndIsReported)
         faults::RefuseNewEntries(scenario.RefusesNewEntries());
         const QStringList followUp = scenario.FollowUp();
         faults::Stop();
-        const FolderFiles last = ReadFolder(scenario.Folder());
+        FolderFiles last = ReadFolder(scenario.Folder());
+        last.patient = WithoutJournalDebt(last.patient);
         EXPECT_EQ(followUp, QStringList()) << "the next operation fails after this one";
         EXPECT_EQ(scenario.Informations(), QStringList()) << "the program took its own bytes for another's";
         EXPECT_TRUE(last.patient == reference.followedUp.patient) << "the next save did not save:\n" << Shown(last.patient);

@@ -72,6 +72,15 @@ JournalContent ReadJournal(const std::optional<QByteArray>& bytes)
     return content;
 }
 
+std::optional<QByteArray> WithoutJournalDebt(const std::optional<QByteArray>& patient)
+{
+    if (!patient)
+        return patient;
+    IniFile ini = IniFile::FromBytes(*patient);
+    ini.EraseSection(QStringLiteral("Journal"));
+    return ini.ToBytes();
+}
+
 bool HistoryHolds(const QByteArray& patient, const WeighInText& weighIn)
 {
     const PatientFile file = PatientFile::FromBytes(patient);
@@ -102,7 +111,7 @@ QByteArray SaveScenario::StartingPatient()
 
 QByteArray SaveScenario::StartingJournal()
 {
-    return JournalHeader() + JournalLine({"01/02/2024", "Marie", "82", "- 0,5", "- 3,5"});
+    return JournalHeader() + JournalLine(QStringList{"01/02/2024", "Marie", "82", "- 0,5", "- 3,5"});
 }
 
 void SaveScenario::Prepare() const

@@ -51,6 +51,11 @@ struct JournalContent {
 };
 JournalContent ReadJournal(const std::optional<QByteArray>& bytes);
 
+// The patient file's bytes without the line the journal is owed (its section names the journal by
+// device and inode, which differ from one run of a test to the next, and where the line begins,
+// which follows what the journal held): the patient's own data, to compare byte for byte.
+std::optional<QByteArray> WithoutJournalDebt(const std::optional<QByteArray>& patient);
+
 // Whether the patient file's history holds `weighIn` in one of its rows.
 bool HistoryHolds(const QByteArray& patient, const WeighInText& weighIn);
 

@@ -4,6 +4,7 @@
 #include "FailureReason.h"
 #include "FileDescriptor.h"
 #include "FileTransfer.h"
+#include "FolderSync.h"
 #include "InPlaceRewrite.h"
 #include "ShownPath.h"
 #include "SiblingFile.h"
@@ -218,10 +219,10 @@ void ReplaceRegularFile(const QString& path, QByteArrayView bytes, const Landed&
     if (landed)
         landed(bytes);
 
-    const FileDescriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folderFd.get() < 0)
-        return; // a folder that may be written but not listed: nothing more can be done
-    if (::fsync(folderFd.get()) != 0 && errno != EINVAL)
+    const SyncedFolder synced = SyncFolder(folder);
+    if (synced.error != 0)
         throw failure;
-    RemoveLeftTemporaries(folderFd.get(), base);
+    // A folder that may be written but not listed: nothing more can be done in it.
+    if (synced.folder.get() >= 0)
+        RemoveLeftTemporaries(synced.folder.get(), base);
 }

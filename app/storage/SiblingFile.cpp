@@ -2,6 +2,7 @@
 
 #include "FileDescriptor.h"
 #include "FileTransfer.h"
+#include "FolderSync.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -59,9 +60,7 @@ int WriteSiblingFile(const QByteArray& name, const QByteArray& model, QByteArray
     // The new name must reach the disk too.
     const qsizetype slash = name.lastIndexOf('/');
     const QByteArray folder = slash > 0 ? name.first(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
-    const FileDescriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folderFd.get() >= 0 && ::fsync(folderFd.get()) != 0 && errno != EINVAL) {
-        const int error = errno;
+    if (const int error = SyncFolder(folder).error; error != 0) {
         ::unlink(name.constData());
         return error;
     }

@@ -3,6 +3,7 @@
 #include "FailureReason.h"
 #include "FileDescriptor.h"
 #include "FileTransfer.h"
+#include "FolderSync.h"
 #include "JournalTail.h"
 #include "ShownPath.h"
 #include "SiblingFile.h"
@@ -37,12 +38,13 @@ bool Readable(int fd)
     return (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
 }
 
-// Syncs the folder of `path`, so that a new name in it reaches the disk.
+// Syncs the folder of `path`, so that a new name in it reaches the disk. False, with errno set,
+// when it fails (FolderSync.h).
 bool SyncFolderOf(const QString& path)
 {
-    const FileDescriptor folder(
-        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder.get() < 0 || ::fsync(folder.get()) == 0 || errno == EINVAL;
+    const SyncedFolder synced = SyncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+    errno = synced.error;
+    return synced.error == 0;
 }
 
 } // namespace

@@ -2,18 +2,20 @@
 // another program writes into the file while a message of the save is open, a weigh-in that a
 // crash cut between the patient file and the journal, and the files made beside the patient file.
 
-#include "FileCallSpy.h"
 #include "NoPermissionOverride.h"
 #include "PatientFile.h"
 #include "PatientFileSession.h"
 #include "SemicolonCsv.h"
+#include "SystemCallFaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -79,11 +81,15 @@ TEST_F(PatientFileSessionTest, TwoLoadsAndASaveOpenThePatientFileThreeTimes)
 {
     WriteBytes(Path(), PatientFile{}.Bytes());
     auto session = NewSession();
-    FileCallSpy::CountOpensOf(QFile::encodeName(Path()));
+    faults::Watch(QFile::encodeName(dir.path()).toStdString());
     session->Load([](const PatientSetting&, const QString&) {});
     session->Load([](const PatientSetting&, const QString&) {});
     session->Save(Values(QStringLiteral("40")));
-    EXPECT_EQ(FileCallSpy::Opens(), 3);
+    const std::vector<faults::Record> calls = faults::Stop();
+    const std::string patient = QFile::encodeName(QFileInfo(Path()).canonicalFilePath()).toStdString();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [&](const faults::Record& call) { return call.call == faults::Call::Open && call.path == patient; }),
+              3);
     EXPECT_EQ(StoredAge(), "40");
 }
 
@@ -259,14 +265,15 @@ TEST_F(PatientFileSessionTest, SavesWhereTheFileSystemCannotChangeOwners)
         WriteBytes(Path(), "[Patient]\r\nAge=30\r\n");
         auto session = NewSession();
         session->Load([](const PatientSetting&, const QString&) {});
-        FileCallSpy::FailFchownWith(row.error);
+        faults::Watch(QFile::encodeName(dir.path()).toStdString());
+        faults::FailEvery(faults::Call::Chown, row.error);
         bool saved = true;
         try {
             session->Save(Values(QStringLiteral("40")));
         } catch (const WriteError&) {
             saved = false;
         }
-        FileCallSpy::FailFchownWith(0);
+        faults::Stop();
         EXPECT_EQ(saved, row.saved);
         EXPECT_EQ(StoredAge(), row.saved ? "40" : "30");
     }

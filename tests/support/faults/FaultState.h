@@ -62,6 +62,7 @@ private:
     bool engaged_ = false;
     bool full_ = false;
     Fault fault_ = Fault::None;
+    int failingEvery_ = 0; // the errno of FailEvery for this kind of call, 0 for none
     Record record_;
 };
 

@@ -1,5 +1,6 @@
 #include "FaultState.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -20,6 +21,7 @@ struct State {
     Fault fault = Fault::None;
     bool diskFull = false;
     bool refusing = false;
+    std::array<int, std::size_t(Call::Lock) + 1> failingEvery{}; // an errno for each kind of call
     std::vector<Record> records;
 };
 
@@ -102,6 +104,13 @@ void Inject(std::size_t rank, Fault fault)
     state.fault = fault;
 }
 
+void FailEvery(Call call, int error)
+{
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    state.failingEvery[std::size_t(call)] = error;
+}
+
 void RefuseNewEntries(bool refuse)
 {
     State& state = Shared();
@@ -115,6 +124,7 @@ std::vector<Record> Stop()
     const std::lock_guard lock(state.mutex);
     watching = false;
     state.refusing = false;
+    state.failingEvery = {};
     return std::move(state.records);
 }
 
@@ -201,7 +211,10 @@ void Scope::Start(Call call, const char* function)
     record_.call = call;
     record_.function = function;
     full_ = state.diskFull;
-    if (state.next == state.chosen) {
+    if (const int error = state.failingEvery[std::size_t(call)]) {
+        failingEvery_ = error;
+        record_.injected = true;
+    } else if (state.next == state.chosen) {
         fault_ = state.fault;
         record_.injected = true;
         state.diskFull = state.diskFull || fault_ == Fault::Enospc;
@@ -217,6 +230,8 @@ Scope::~Scope()
 
 int Scope::FailureError() const
 {
+    if (failingEvery_ != 0)
+        return failingEvery_;
     switch (fault_) {
     case Fault::Eio:
         return EIO;

@@ -71,10 +71,14 @@ struct Record {
 void Watch(const std::string& folder);
 // The call of rank `rank` (0 for the first watched call) fails with `fault`.
 void Inject(std::size_t rank, Fault fault);
+// From now on, every watched call of kind `call` fails with `error` and does nothing, whatever
+// its rank, as on a file system that never does it (fchown: ENOSYS, EOPNOTSUPP...); 0 lets
+// them work again.
+void FailEvery(Call call, int error);
 // The folder refuses new entries, as a folder without write permission does: creating,
 // renaming, linking and removing there fail with EACCES; existing files open as before.
 void RefuseNewEntries(bool refuse);
-// Stops watching and refusing; returns the calls recorded since Watch.
+// Stops watching, refusing and failing every call of a kind; returns the calls recorded since Watch.
 std::vector<Record> Stop();
 
 } // namespace faults

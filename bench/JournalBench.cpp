@@ -1,5 +1,5 @@
 // An append to the weigh-in journal costs the same on a journal of 100,000 lines as on one that
-// holds only its header: the append neither reads nor rewrites what is there. Each is measured
+// holds only its header: the append reads no more than the last line and rewrites nothing. Each is measured
 // beside a floor, a plain POSIX append of the same line (open, write, fsync, close), the four
 // by turns in one process so that a change of load on the machine falls on all of them. Each
 // file goes back to its size after every append, outside the measure. The time is mostly the
@@ -122,7 +122,7 @@ void BM_JournalAppend(benchmark::State& state)
             const auto start = Clock::now();
             const auto cpuStart = ThreadTime();
             if (journal.program)
-                AppendToJournal(QFile::decodeName(journal.path), kEntry);
+                WeighInJournal(QFile::decodeName(journal.path), QFile::decodeName(base + "kelmora.ini")).Append(kEntry);
             else
                 FloorAppend(journal.path, line);
             journal.cpuTimes.push_back(Microseconds(ThreadTime() - cpuStart));

@@ -11,6 +11,7 @@
 #include "DialogSwitch.h"
 #include "OffscreenByDefault.h"
 #include "PatientFile.h"
+#include "PatientFileSession.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
@@ -170,7 +171,8 @@ void BM_LoadAndSave(benchmark::State& state, const FileCase& fileCase)
     }
     ScriptedDialogs dialogs;
     DialogSwitch dialogSwitch(dialogs);
-    TForm1 form({files.Settings(), &dialogSwitch, QString()});
+    PatientFileSession session(files.Settings());
+    TForm1 form({&session, &dialogSwitch, QString()});
     std::vector<double> kelmoraMs, floorMs;
     bool kelmoraFirst = true;
     for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include "FirstPaintProbe.h"
 #include "OffscreenByDefault.h"
 #include "PatientFile.h"
+#include "PatientFileSession.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -104,8 +105,9 @@ std::unique_ptr<StartupSetup> Prepare()
     // The same window in this process, to count its widgets and take its size.
     QtDialogs boxes;
     DialogSwitch dialogs(boxes);
+    PatientFileSession session(settings.fileName());
     TForm1::Environment environment;
-    environment.settingsPath = settings.fileName();
+    environment.session = &session;
     environment.dialogs = &dialogs;
     TForm1 form(environment);
     setup->widgetKinds = WidgetKinds(form);

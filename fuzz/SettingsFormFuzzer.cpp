@@ -8,6 +8,7 @@
 #include "FuzzCheck.h"
 #include "IniFile.h"
 #include "PatientFile.h"
+#include "PatientFileSession.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
@@ -28,6 +29,7 @@ struct Harness {
     std::unique_ptr<QTemporaryDir> dir;
     ScriptedDialogs dialogs;
     DialogSwitch dialogSwitch{dialogs};
+    std::unique_ptr<PatientFileSession> session;
     std::unique_ptr<TForm1> form;
     std::vector<QLineEdit*> fields;
     QRadioButton* woman = nullptr;
@@ -64,8 +66,9 @@ void OpenWindow()
     harness->fields.clear();
     QFile::remove(harness->dir->filePath(QStringLiteral("kelmora.ini")));
     harness->dialogs.inputBoxAnswers = {QStringLiteral("Fuzz")};
+    harness->session = std::make_unique<PatientFileSession>(harness->dir->filePath(QStringLiteral("kelmora.ini")));
     TForm1::Environment environment;
-    environment.settingsPath = harness->dir->filePath(QStringLiteral("kelmora.ini"));
+    environment.session = harness->session.get();
     environment.dialogs = &harness->dialogSwitch;
     harness->form = std::make_unique<TForm1>(environment);
     for (const QString& name : StoredFieldNames()) {

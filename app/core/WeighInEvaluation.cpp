@@ -17,15 +17,24 @@ WeighInEvaluation::WeighInEvaluation(const QString& weekly, const QString& initi
 {
 }
 
+long double WeighInEvaluation::difference() const
+{
+    return static_cast<long double>(weekly_) - initial_;
+}
+
 QString WeighInEvaluation::differenceText() const
 {
-    return NumberToText(static_cast<long double>(weekly_) - initial_);
+    return NumberToText(difference());
+}
+
+long double WeighInEvaluation::percentage() const
+{
+    return CheckedDivide((static_cast<long double>(initial_) - weekly_) * 100.0L, distance_);
 }
 
 QString WeighInEvaluation::percentageText() const
 {
-    return NumberToText(
-        CheckedDivide((static_cast<long double>(initial_) - weekly_) * 100.0L, distance_));
+    return NumberToText(percentage());
 }
 
 int WeighInEvaluation::adviceRow() const

@@ -16,12 +16,14 @@ public:
     WeighInEvaluation(const QString& weekly, const QString& initial, const QString& maximum,
                       const QString& minimum);
 
-    // The difference week − initial in kilograms (edPP); never fails.
+    // The difference week − initial in kilograms; as a text for edPP. Never fails.
+    long double difference() const;
     QString differenceText() const;
 
     // The share of the distance to the healthy range covered, in percent (edPC).
     // With a zero distance: DivisionByZeroError, or InvalidOperationError when the
     // week's weight equals the initial weight.
+    long double percentage() const;
     QString percentageText() const;
 
     // The number (1 to 9) of the first advice row whose condition holds.

@@ -1,5 +1,5 @@
-// Program entry: the application object, its title, the dialog switch, the patient file's lock,
-// the main window and the message loop; the ends of a run that do not come from the window
+// Program entry: the application object, its title, the dialog switch, the patient file's lock
+// and session, the main window and the message loop; the ends of a run that do not come from the window
 // (signals, the end of the desktop session) are UnattendedEnd's.
 
 #include "DialogSwitch.h"
@@ -9,11 +9,12 @@
 #include "KelmoraApplication.h"
 #include "PatientFileLock.h"
 #include "ProgramLocation.h"
+#include "PatientFileSession.h"
+#include "ShownPath.h"
 #include "SingleInstance.h"
 #include "TForm1.h"
 #include "UnattendedEnd.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 
@@ -23,7 +24,7 @@ QString AlreadyOpenText(const QString& settingsFile)
 {
     return QStringLiteral("Kelmora est déjà ouvert pour ce patient (%1). Utilisez la fenêtre déjà "
                           "ouverte : ce second lancement s'arrête sans rien enregistrer.")
-        .arg(QDir::toNativeSeparators(QFileInfo(settingsFile).absoluteFilePath()));
+        .arg(ShownPath(settingsFile));
 }
 
 } // namespace
@@ -57,9 +58,11 @@ int main(int argc, char** argv)
         return 1;
     }
     RunningInstance running(settingsFile);
+    // The patient file and its journal for the whole run; it outlives the window.
+    PatientFileSession session(settingsFile);
 
     const QString helpFile = QFileInfo(program).absolutePath() + QStringLiteral("/Kelmora.html");
-    auto* form = new TForm1({settingsFile, &dialogs, helpFile});
+    auto* form = new TForm1({&session, &dialogs, helpFile});
     form->setAttribute(Qt::WA_DeleteOnClose);
     boxes.setParent(form);
     running.SetWindow(form);

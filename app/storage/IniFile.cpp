@@ -4,10 +4,8 @@
 #include "FileEncoding.h"
 #include "IniBytes.h"
 #include "RegularFileIo.h"
+#include "ShownPath.h"
 #include "Windows1252.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <cstring>
 #include <optional>
@@ -63,11 +61,6 @@ QByteArrayView HeaderName(QByteArrayView fromBracket)
     return TrimIniBlanks(trimmed.sliced(1, end - 1));
 }
 
-QString DisplayPath(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
 } // namespace
 
 QString IniFile::AsWritten(QString text)
@@ -82,9 +75,14 @@ IniFile IniFile::Load(const QString& path)
     std::optional<QByteArray> bytes = ReadRegularFile(path);
     if (!bytes)
         return {};
-    if (IsUtf16Text(*bytes))
-        throw ReadError(DisplayPath(path), QStringLiteral("il est codé en UTF-16, et non en Windows-1252"));
-    Windows1252Text text = AsWindows1252(std::move(*bytes));
+    return FromFileBytes(std::move(*bytes), path);
+}
+
+IniFile IniFile::FromFileBytes(QByteArray bytes, const QString& path)
+{
+    if (IsUtf16Text(bytes))
+        throw ReadError(ShownPath(path), QStringLiteral("il est codé en UTF-16, et non en Windows-1252"));
+    Windows1252Text text = AsWindows1252(std::move(bytes));
     IniFile ini = FromBytes(WithLineFeeds(std::move(text.bytes)));
     ini.unheld_ = std::move(text.unheld);
     return ini;
@@ -279,16 +277,17 @@ QByteArray IniFile::ToBytes() const
     return std::move(writer.Bytes());
 }
 
-void IniFile::Save(const QString& path) const
+QByteArray IniFile::FileBytes(const QString& path) const
 {
     if (!unheld_.isEmpty())
-        throw WriteError(DisplayPath(path),
+        throw WriteError(ShownPath(path),
                          QStringLiteral("il est écrit en UTF-8 et contient « %1 », un caractère que "
                                         "Windows-1252 ne peut pas coder")
                              .arg(unheld_));
-    ReplaceRegularFile(path, [this](const ByteSink& sink) {
-        CrLfWriter writer(sink);
-        WriteLines(writer);
-        writer.Finish();
-    });
+    return ToBytes();
+}
+
+void IniFile::Save(const QString& path) const
+{
+    ReplaceRegularFile(path, FileBytes(path));
 }

@@ -34,6 +34,8 @@ public:
     // its byte-order mark) throws ReadError: it must not be taken for an empty one and saved over.
     static IniFile Load(const QString& path);
     static IniFile FromBytes(QByteArray bytes);
+    // The content of the file at `path` from its bytes as read, as Load makes it.
+    static IniFile FromFileBytes(QByteArray bytes, const QString& path);
 
     // The value of key in section, or `fallback` when either is missing.
     QString ReadString(const QString& section, const QString& key, const QString& fallback = {}) const;
@@ -48,6 +50,9 @@ public:
     static QString AsWritten(QString text);
 
     QByteArray ToBytes() const;
+    // The bytes a save of the file at `path` writes; throws WriteError, as Save does, for a UTF-8
+    // file with a character that Windows-1252 cannot hold.
+    QByteArray FileBytes(const QString& path) const;
     // Replaces the regular file at `path` (a link to one is followed and kept) as a whole:
     // either every change lands or the old file stays as it was. Anything else at `path`
     // is left alone. Throws WriteError naming the full path on failure, and before anything is

@@ -1,7 +1,10 @@
 #include "OutsideEdit.h"
 
-#include "RegularFileIo.h"
+#include "Errors.h"
+#include "ShownPath.h"
+#include "SiblingFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
@@ -24,23 +27,18 @@ const std::array<quint64, 2>& FingerprintSeeds()
 
 OutsideEdit::OutsideEdit(QString path) : path_(std::move(path)) {}
 
-OutsideEdit::Fingerprint OutsideEdit::Of(const std::optional<QByteArray>& bytes)
+OutsideEdit::Fingerprint OutsideEdit::Of(const std::optional<QByteArrayView>& bytes)
 {
     if (!bytes)
         return {};
     const auto& seeds = FingerprintSeeds();
     const auto size = std::size_t(bytes->size());
     return {true, bytes->size(),
-            {quint64(qHashBits(bytes->constData(), size, size_t(seeds[0]))),
-             quint64(qHashBits(bytes->constData(), size, size_t(seeds[1])))}};
+            {quint64(qHashBits(bytes->data(), size, size_t(seeds[0]))),
+             quint64(qHashBits(bytes->data(), size, size_t(seeds[1])))}};
 }
 
-void OutsideEdit::RememberCurrent()
-{
-    remembered_ = Of(ReadRegularFile(path_));
-}
-
-void OutsideEdit::RememberWritten(const QByteArray& bytes)
+void OutsideEdit::Remember(const std::optional<QByteArrayView>& bytes)
 {
     remembered_ = Of(bytes);
 }
@@ -50,18 +48,18 @@ QString OutsideEdit::KeptVersionName(const QString& path, const QDateTime& now)
     return path + QStringLiteral(".modifié-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
-QString OutsideEdit::KeepOutsideVersion(const QDateTime& now)
+QString OutsideEdit::KeepIfChanged(const std::optional<QByteArray>& current, const QDateTime& now)
 {
-    const std::optional<QByteArray> bytes = ReadRegularFile(path_);
-    const Fingerprint current = Of(bytes);
-    if (!bytes || current == remembered_)
+    const Fingerprint found = current ? Of(QByteArrayView(*current)) : Fingerprint{};
+    if (!current || found == remembered_)
         return {};
     // A new name each time: an earlier kept version is never replaced.
     const QString base = KeptVersionName(path_, now);
     QString kept = base;
     for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
         kept = base + QLatin1Char('-') + QString::number(n);
-    ReplaceRegularFile(kept, [&bytes](const ByteSink& sink) { sink(*bytes); });
-    remembered_ = current;
+    if (WriteSiblingFile(QFile::encodeName(kept), QFile::encodeName(path_), *current) != 0)
+        throw WriteError(ShownPath(kept));
+    remembered_ = found;
     return QFileInfo(kept).absoluteFilePath();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What another program wrote into the patient file while this one ran is never saved over
-// unseen: the file's bytes are remembered at each load and save the program makes, and a
-// save first keeps a version that differs beside the file, under a name that says so.
+// unseen: the program remembers the bytes it last read from the file or put into it, and a save
+// that finds other bytes first keeps them beside the file, under a name that says so.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -14,17 +15,17 @@ class OutsideEdit {
 public:
     explicit OutsideEdit(QString path);
 
-    // Remembers the file as it is now; called right before the program reads it, so that a
-    // change made in between is taken for an outside one rather than missed.
-    void RememberCurrent();
-    // Remembers `bytes` as the file's content, after the program wrote them.
-    void RememberWritten(const QByteArray& bytes);
+    // Remembers `bytes` as the file's content (nullopt: no file), after the program read them
+    // or put them there.
+    void Remember(const std::optional<QByteArrayView>& bytes);
 
-    // When the file's bytes are not those remembered (changed, or made since the program
-    // found no file), writes them unchanged to a new file beside it, remembers them, and
-    // returns that file's path; otherwise returns an empty text. A file that went away has
-    // nothing to keep. Throws ReadError or WriteError: the save must then not go on.
-    QString KeepOutsideVersion(const QDateTime& now = QDateTime::currentDateTime());
+    // When `current`, the file's bytes as the save read them, are not those remembered (changed,
+    // or made since the program found no file), writes them unchanged to a new file beside it,
+    // remembers them and returns that file's path; otherwise returns an empty text. A file that
+    // went away has nothing to keep. The kept file has the patient file's owner and group where
+    // the process may give them, and no permission that the patient file lacks. Throws
+    // WriteError: the save must then not go on.
+    QString KeepIfChanged(const std::optional<QByteArray>& current, const QDateTime& now = QDateTime::currentDateTime());
 
     // The name of the kept version of `path` made at `now`, before any suffix that keeps it
     // from replacing an earlier one: `<file>.modifié-YYYYMMDD-HHMMSS`.
@@ -40,7 +41,7 @@ private:
         std::array<quint64, 2> hash{};
         bool operator==(const Fingerprint&) const = default;
     };
-    static Fingerprint Of(const std::optional<QByteArray>& bytes);
+    static Fingerprint Of(const std::optional<QByteArrayView>& bytes);
 
     QString path_;
     Fingerprint remembered_;

@@ -1,9 +1,14 @@
 #include "RegularFileIo.h"
 
 #include "Errors.h"
+#include "FailureReason.h"
 #include "FileDescriptor.h"
+#include "FileTransfer.h"
+#include "FolderSync.h"
+#include "InPlaceRewrite.h"
+#include "ShownPath.h"
+#include "SiblingFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -20,31 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString DisplayPath(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-// Why a read failed, in words for the user.
-QString ReadFailure(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("lecture non autorisée");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie");
-    case ENOENT:
-        return QStringLiteral("c'est un lien vers un fichier absent");
-    case ELOOP:
-        return QStringLiteral("liens symboliques en boucle");
-    default:
-        return QStringLiteral("erreur système : %1").arg(QString::fromLocal8Bit(std::strerror(error)));
-    }
-}
-
-const QString kNotRegular = QStringLiteral("ce n'est pas un fichier ordinaire");
 
 // Asks for large pages under a large buffer: filling it then takes one page fault per 2 MiB
 // instead of one per 4 KiB, which is most of the cost of reading a large file.
@@ -65,15 +45,15 @@ QByteArray ReadAll(int fd, qsizetype expected, const QString& path)
     for (;;) {
         if (bytes.size() == bytes.capacity())
             bytes.reserve(bytes.capacity() * 2);
-        const qsizetype room = bytes.capacity() - bytes.size();
         const qsizetype start = bytes.size();
+        const qsizetype room = bytes.capacity() - start;
         bytes.resize(start + room);
-        const ssize_t n = ::read(fd, bytes.data() + start, std::size_t(room));
-        bytes.resize(start + std::max<qsizetype>(n, 0));
-        if (n == 0)
+        const qsizetype n = ReadFully(fd, bytes.data() + start, room);
+        if (n < 0)
+            throw ReadError(ShownPath(path), ReadFailureReason(errno));
+        bytes.resize(start + n);
+        if (n < room)
             return bytes;
-        if (n < 0 && errno != EINTR)
-            throw ReadError(DisplayPath(path), ReadFailure(errno));
     }
 }
 
@@ -130,14 +110,15 @@ void RemoveLeftTemporaries(int folder, const QByteArray& base)
 // The temporary file of one save: removed unless it was renamed into place.
 class TemporaryFile {
 public:
-    TemporaryFile(const QByteArray& folder, const QByteArray& base)
+    TemporaryFile(const QByteArray& folder, const QByteArray& base, mode_t mode)
     {
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             path_ = folder + '/' + base + kTemporaryMark + RandomLetters();
-            fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd_ < 0 && errno != EEXIST)
                 break;
         }
+        error_ = fd_ < 0 ? errno : 0;
         if (fd_ >= 0)
             ::flock(fd_, LOCK_EX);
     }
@@ -152,6 +133,8 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int fd() const { return fd_; }
+    // Why the file could not be made.
+    int error() const { return error_; }
     bool RenameTo(const QByteArray& target)
     {
         renamed_ = ::rename(path_.constData(), target.constData()) == 0;
@@ -161,41 +144,9 @@ public:
 private:
     QByteArray path_;
     int fd_ = -1;
+    int error_ = 0;
     bool renamed_ = false;
 };
-
-bool WriteFully(int fd, QByteArrayView bytes)
-{
-    const char* data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, std::size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= n;
-    }
-    return true;
-}
-
-// Writes the file over its old bytes when no temporary file can stand beside it: the new bytes
-// are made whole first, so that nothing is touched when making them fails; then they are written
-// from the start, the rest cut off and the file synced. Owner, group and mode stay as they were.
-void RewriteInPlace(const QByteArray& target, const std::function<void(const ByteSink&)>& produce,
-                    const WriteError& failure)
-{
-    QByteArray bytes;
-    produce([&bytes](QByteArrayView piece) { bytes.append(piece); });
-    const FileDescriptor file(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status{};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw failure;
-    if (!WriteFully(file.get(), bytes) || ::ftruncate(file.get(), off_t(bytes.size())) != 0
-        || ::fsync(file.get()) != 0)
-        throw failure;
-}
 
 } // namespace
 
@@ -206,24 +157,24 @@ std::optional<QByteArray> ReadRegularFile(const QString& path)
     if (::lstat(name.constData(), &status) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        throw ReadError(DisplayPath(path), ReadFailure(errno));
+        throw ReadError(ShownPath(path), ReadFailureReason(errno));
     }
     // Checked before opening, so that no device is opened; and again after, on what was opened.
     if (::stat(name.constData(), &status) != 0)
-        throw ReadError(DisplayPath(path), ReadFailure(errno));
+        throw ReadError(ShownPath(path), ReadFailureReason(errno));
     if (!S_ISREG(status.st_mode))
-        throw ReadError(DisplayPath(path), kNotRegular);
+        throw ReadError(ShownPath(path), NotRegularReason());
     const FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
-        throw ReadError(DisplayPath(path), ReadFailure(errno));
+        throw ReadError(ShownPath(path), ReadFailureReason(errno));
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw ReadError(DisplayPath(path), kNotRegular);
+        throw ReadError(ShownPath(path), NotRegularReason());
     return ReadAll(file.get(), qsizetype(status.st_size), path);
 }
 
-void ReplaceRegularFile(const QString& path, const std::function<void(const ByteSink&)>& produce)
+void ReplaceRegularFile(const QString& path, QByteArrayView bytes, const Landed& landed)
 {
-    const WriteError failure(DisplayPath(path));
+    const WriteError failure(ShownPath(path));
     QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     struct stat status{};
     bool exists = ::lstat(target.constData(), &status) == 0;
@@ -244,31 +195,34 @@ void ReplaceRegularFile(const QString& path, const std::function<void(const Byte
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash > 0 ? target.first(slash) : QByteArray("/");
     const QByteArray base = target.sliced(slash + 1);
-    TemporaryFile temporary(folder, base);
+    // Never more open than the file it replaces, not even before its mode is set.
+    TemporaryFile temporary(folder, base, exists ? (status.st_mode & 0777) : 0666);
     if (temporary.fd() < 0) {
-        // A folder that takes no new file may still hold a file that can be written.
-        if (!exists)
+        // Only a folder that refuses new files to this process may see the file written over in
+        // place; any other failure (a full disk, an input/output error) fails the save.
+        const bool refused = temporary.error() == EACCES || temporary.error() == EPERM;
+        if (!exists || !refused)
             throw failure;
-        RewriteInPlace(target, produce, failure);
+        RewriteInPlace(target, bytes, landed, failure);
         return;
     }
-    // The owner first: a change of owner clears the set-user and set-group bits that the
-    // mode then puts back. A process that may not give the file away keeps it as its own.
-    if (exists && ::fchown(temporary.fd(), status.st_uid, status.st_gid) != 0 && errno != EPERM)
+    // The owner first: a change of owner clears the set-user and set-group bits that the mode
+    // then puts back. A file system without owners or modes keeps the file as it makes it.
+    if (exists && !TakeOwnerOf(temporary.fd(), status))
         throw failure;
-    if (exists && ::fchmod(temporary.fd(), status.st_mode & 07777) != 0)
+    if (exists && ::fchmod(temporary.fd(), status.st_mode & 07777) != 0 && errno != EPERM && errno != ENOSYS
+        && errno != EOPNOTSUPP && errno != EINVAL)
         throw failure;
-    produce([&](QByteArrayView bytes) {
-        if (!WriteFully(temporary.fd(), bytes))
-            throw failure;
-    });
-    if (::fsync(temporary.fd()) != 0 || !temporary.RenameTo(target))
+    if (!WriteFully(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.RenameTo(target))
         throw failure;
+    // From here on the file holds the new bytes, whatever fails after.
+    if (landed)
+        landed(bytes);
 
-    const FileDescriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folderFd.get() < 0)
-        return; // a folder that may be written but not listed: nothing more can be done
-    if (::fsync(folderFd.get()) != 0 && errno != EINVAL)
+    const SyncedFolder synced = SyncFolder(folder);
+    if (synced.error != 0)
         throw failure;
-    RemoveLeftTemporaries(folderFd.get(), base);
+    // A folder that may be written but not listed: nothing more can be done in it.
+    if (synced.folder.get() >= 0)
+        RemoveLeftTemporaries(synced.folder.get(), base);
 }

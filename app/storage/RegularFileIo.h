@@ -14,15 +14,17 @@
 // exists but is not a readable regular file (a link to one is followed) throws ReadError.
 std::optional<QByteArray> ReadRegularFile(const QString& path);
 
-// Takes bytes in order; throws when they cannot be written.
-using ByteSink = std::function<void(QByteArrayView)>;
+// Told the bytes the file holds once a replacement put them there, even when a later step of it
+// fails (the folder's sync after the rename, a failed write over the old bytes that puts them
+// back): whoever keeps a fingerprint of the file keeps the right one.
+using Landed = std::function<void(QByteArrayView)>;
 
-// Replaces the regular file at `path`, or creates it, with what `produce` hands to the sink:
-// the bytes go to a temporary file beside it, which is synced and renamed over the target,
-// then the folder is synced. A link to a regular file is followed and kept, and so are the
-// file's owner and group where the process may set them. When the folder takes no temporary
-// file but the file itself may be written, the file is written over in place instead. Temporary files
-// that earlier saves left behind (killed in the middle) are removed after a success.
-// Throws WriteError naming the full path of `path` on any failure; anything else than a
-// regular file at `path` is a failure and stays as it was.
-void ReplaceRegularFile(const QString& path, const std::function<void(const ByteSink&)>& produce);
+// Replaces the regular file at `path`, or creates it, with `bytes`: they go to a temporary file
+// beside it (the file's owner, group and mode where the process may set them), which is synced
+// and renamed over the target, then the folder is synced. A link to a regular file is followed
+// and kept. Only where the folder refuses new files to this process (EACCES, EPERM) and the file
+// itself may be written is the file written over in place instead (InPlaceRewrite.h). Temporary
+// files that earlier saves left behind (killed in the middle) are removed after a success.
+// Throws WriteError naming the full path of `path` on any failure; anything else than a regular
+// file at `path` is a failure and stays as it was.
+void ReplaceRegularFile(const QString& path, QByteArrayView bytes, const Landed& landed = {});

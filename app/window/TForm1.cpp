@@ -7,13 +7,12 @@
 #include "HelpViewer.h"
 #include "KelmoraResources.h"
 #include "MenuAndToolBar.h"
+#include "PatientFileSession.h"
 #include "TAboutBox.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateEdit>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QLineEdit>
@@ -34,8 +33,9 @@ const QString kQuitUnsavedQuestion =
 
 TForm1::TForm1(const Environment& environment, QWidget* parent)
     : QMainWindow(parent), environment_(environment), dialogs_(*environment.dialogs),
-      outsideEdit_(environment.settingsPath)
+      session_(*environment.session)
 {
+    session_.SetMessages([this](const SessionMessage& message) { ShowSessionMessage(message); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaptionBeforeName);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -64,6 +64,8 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    // The session outlives the window: its later messages have nowhere to go.
+    session_.SetMessages({});
     FormDestroy();
 }
 
@@ -82,7 +84,8 @@ void TForm1::FormCreate()
         SauveOptions();
     }
     // "[*]" in a caption is Qt's mark for unsaved changes; doubled, it shows as typed.
-    setWindowTitle(kCaptionWithName + QString(edNom->text()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    captionName_ = edNom->text();
+    setWindowTitle(kCaptionWithName + QString(captionName_).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     FirstTabFocus()->setFocus();
 }
 
@@ -146,13 +149,11 @@ bool TForm1::FormCloseQuery()
     }
     // A file that cannot be read is not saved over: the program may quit without writing. A
     // close that nobody attends (a signal) quits whatever the save gave.
-    if (saved || settingsUnreadable_ || dialogs_.Unattended())
+    if (saved || session_.Unreadable() || dialogs_.Unattended())
         return true;
     if (!failedBefore)
         return false;
-    return dialogs_.Question(
-        kApplicationTitle,
-        kQuitUnsavedQuestion.arg(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath())));
+    return dialogs_.Question(kApplicationTitle, kQuitUnsavedQuestion.arg(session_.ShownPath()));
 }
 
 void TForm1::SaveUnattended()

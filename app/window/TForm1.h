@@ -25,14 +25,13 @@
 //   TForm1_KeyFilters.cpp the number fields' four key handlers and their Enter chaining;
 //                       NumberFieldFilter.h brings them the typed and pasted characters
 //   TForm1_Settings.cpp the patient file loaded into and saved from the fields (SauveOptions,
-//                       ChargeOptions) through the sequences of PatientSettings.h; an outside
-//                       edit kept aside before a save (OutsideEdit.h)
-//   TForm1_Journal.cpp  the weigh-in journal beside the patient file (RecordInJournal)
+//                       ChargeOptions) through the session that owns the file
+//                       (PatientFileSession.h, made by main), whose messages it shows
+//   TForm1_Journal.cpp  the journal line of a weigh-in (JournalEntryOfWeighIn)
 //   TForm1_WholeHistory.cpp the window « Tout l'historique » over the journal, one at a time
 
 #include "DialogSwitch.h"
 #include "ErrorReporting.h"
-#include "OutsideEdit.h"
 #include "StoredFields.h"
 
 #include <QMainWindow>
@@ -56,9 +55,12 @@ class TAboutBox;
 namespace Dravento {
 class TDraventoGraph;
 }
-class IniFile;
 class WholeHistoryWindow;
+class WeighInEvaluation;
 class WeighInHistory;
+class PatientFileSession;
+struct JournalEntry;
+struct SessionMessage;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -67,9 +69,10 @@ class TForm1 : public QMainWindow {
 
 public:
     // What the window needs from outside; the program passes the real ones,
-    // tests their own settings path and scripted dialogs.
+    // tests their own patient file session and scripted dialogs.
     struct Environment {
-        QString settingsPath;
+        // The patient file's session, made by main (by a test); it outlives the window.
+        PatientFileSession* session = nullptr;
         // Made by main (by a test around its scripted dialogs); it outlives the window.
         DialogSwitch* dialogs = nullptr;
         QString helpFilePath; // the French help file, beside the program
@@ -85,7 +88,7 @@ public:
     void SauveOptions();
     void ChargeOptions();
 
-    const QString& SettingsPath() const { return environment_.settingsPath; }
+    const QString& SettingsPath() const;
 
     // Saves the settings file now, messages on standard error; the window stays (the session
     // manager asks this before the session ends). Once the dialog switch is unattended (a
@@ -137,9 +140,14 @@ private:
     void BuildLayout();
     // Lifts QLineEdit's length limit from every stored field.
     void LetStoredFieldsHoldWholeTexts();
-    // The settings file for a load, its bytes remembered; ReadError marks it unreadable for the
-    // rest of the run before it goes up.
-    IniFile LoadSettingsFile();
+    // The save of SauveOptions; with a weigh-in, the journal's line is made ready and recorded
+    // in the file with the history (PatientFileSession::Save).
+    void SaveSettings(const JournalEntry* weighIn);
+    // Shows a message of the patient file's session.
+    void ShowSessionMessage(const SessionMessage& message);
+    // The history shift of tlbtnCourbeClick; with an evaluated weigh-in, its line goes to the
+    // journal too.
+    void ShiftHistory(const WeighInEvaluation* evaluated);
     void FixSize();
     void resizeEvent(QResizeEvent* event) override;
     void FormResize();
@@ -154,13 +162,14 @@ private:
     void ShowTabQuietly(QWidget* tab);
     // The control that takes the focus on the first tab: edAge while the age is empty, else edPS.
     QWidget* FirstTabFocus() const;
-    // Appends the newest history row, with the name and the percentage, to the weigh-in journal.
-    // A journal that cannot be written is told once per run and stops nothing.
-    void RecordInJournal();
     // The patient's name: the name field's, or the caption's where a reset emptied the field.
     QString PatientName() const;
     // Reads the journal again into the open window « Tout l'historique », if any.
     void RefreshWholeHistory();
+    // The journal line of the weigh-in just evaluated: the newest row's date and weight as the
+    // history will hold them, the patient's name (the caption's where a reset emptied the name
+    // field), the difference and the percentage to two decimals.
+    JournalEntry JournalEntryOfWeighIn(const WeighInEvaluation& weighIn) const;
     // Asks for the user's name (an empty text when cancelled) into edNom.
     void AskUserName();
 
@@ -177,12 +186,10 @@ private:
     Environment environment_;
     DialogSwitch& dialogs_;
     bool activated_ = false;
-
-    // The patient file and the journal.
-    bool settingsUnreadable_ = false;
-    bool journalErrorShown_ = false;
-    // The settings file's bytes as last loaded or saved, to keep an outside edit before a save.
-    OutsideEdit outsideEdit_;
+    // The name the caption shows, as set by the creation steps.
+    QString captionName_;
+    // The patient file and its journal, for the whole run (made by main, or by a test).
+    PatientFileSession& session_;
     // A save at close failed: the next close that fails asks whether to quit without saving.
     bool closeSaveFailed_ = false;
     // The fields that hold the settings file's stored texts.

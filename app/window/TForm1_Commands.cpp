@@ -12,6 +12,7 @@
 #include "HelpViewer.h"
 #include "HistoryShape.h"
 #include "InitialStatus.h"
+#include "PatientFileSession.h"
 #include "TAboutBox.h"
 #include "TextRules.h"
 #include "WeighInEvaluation.h"
@@ -23,6 +24,8 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <optional>
 
 namespace {
 
@@ -59,17 +62,30 @@ void TForm1::tlbtnPeseeClick()
     // The percentage fails on a zero distance to the healthy range; the difference stays shown.
     edPC->setText(weighIn.percentageText());
     edConseil->setText(weighIn.adviceText());
-    tlbtnCourbeClick();
+    ShiftHistory(&weighIn);
 }
 
 void TForm1::tlbtnCourbeClick()
 {
+    // The history shift alone records no weigh-in in the journal.
+    ShiftHistory(nullptr);
+}
+
+void TForm1::ShiftHistory(const WeighInEvaluation* evaluated)
+{
     // A stored text is one line: a line break that reached the field is not carried along.
     history_->ShiftIn({DateEdit1->text(), WithoutLineBreaks(edPS->text()), edPP->text()});
+    std::optional<JournalEntry> line;
+    if (evaluated)
+        line = JournalEntryOfWeighIn(*evaluated);
     // The weigh-in reaches the file as soon as it is in the history, so that a crash or a
-    // lost display loses nothing entered; a failed save is shown and the curve is drawn.
-    Guarded([this] { SauveOptions(); });
-    RecordInJournal();
+    // lost display loses nothing entered; a failed save is shown and the curve is drawn. An
+    // evaluated weigh-in then reaches the journal, whatever the save gave.
+    Guarded([this, &line] { SaveSettings(line ? &*line : nullptr); });
+    if (line) {
+        session_.AppendToJournal(*line);
+        RefreshWholeHistory();
+    }
     DessinerGraphique();
 }
 

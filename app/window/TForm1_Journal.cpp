@@ -1,25 +1,27 @@
-// The weigh-in journal: each weigh-in that enters the history is also appended, for good, to
-// the journal beside the patient file.
+// The weigh-in journal: the line of each evaluated weigh-in, as the journal beside the patient
+// file keeps it for good (PatientFileSession appends it).
 
 #include "TForm1.h"
+
+#include "DecimalRounding.h"
+#include "WeighInEvaluation.h"
 #include "WeighInHistory.h"
 #include "WeighInJournal.h"
 
 #include <QLineEdit>
 
-void TForm1::RecordInJournal()
+namespace {
+
+// The journal is a record for people and spreadsheets: two decimals are enough.
+constexpr int kJournalDecimals = 2;
+
+} // namespace
+
+JournalEntry TForm1::JournalEntryOfWeighIn(const WeighInEvaluation& weighIn) const
 {
     const WeighInHistory::Row newest = history_->RowAt(WeighInHistory::kNewest);
-    try {
-        AppendToJournal(JournalPathOf(environment_.settingsPath),
-                        {newest.date, edNom->text(), newest.weight, newest.result, edPC->text()});
-    } catch (const JournalWriteError& error) {
-        // The weigh-in is in the history and the patient file will hold it: the journal only
-        // adds to them, so its failure is told once and the command goes on.
-        if (!journalErrorShown_) {
-            journalErrorShown_ = true;
-            dialogs_.Error(error.message());
-        }
-    }
-    RefreshWholeHistory();
+    // « Nouvelle surveillance » empties the name field but leaves the caption's name, which is
+    // still the patient's: the line carries it.
+    return {newest.date, PatientName(), newest.weight, RoundedDecimalText(weighIn.difference(), kJournalDecimals),
+            RoundedDecimalText(weighIn.percentage(), kJournalDecimals)};
 }

@@ -1,15 +1,12 @@
 // The patient settings file: the window's stored texts, verbatim, in the INI file
 // beside the program, as PatientSettings.h lays them out and StoredFields.h binds them to the
-// fields.
+// fields, through the session that owns the file for the run; the session's messages shown.
 
 #include "TForm1.h"
 
-#include "Errors.h"
-#include "IniFile.h"
+#include "PatientFileSession.h"
 #include "PatientSettings.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QValidator>
@@ -18,11 +15,7 @@
 
 namespace {
 
-const QString kOutsideEditCaption = QStringLiteral("Information");
-const QString kOutsideEditText = QStringLiteral(
-    "Le fichier du patient %1 a été modifié par un autre programme pendant que Kelmora était ouvert. "
-    "Cette autre version est gardée telle quelle dans %2 ; Kelmora enregistre maintenant ses propres "
-    "données dans %1.");
+const QString kInformationCaption = QStringLiteral("Information");
 
 } // namespace
 
@@ -34,48 +27,38 @@ void TForm1::LetStoredFieldsHoldWholeTexts()
         field->setMaxLength(std::numeric_limits<int>::max());
 }
 
-IniFile TForm1::LoadSettingsFile()
+const QString& TForm1::SettingsPath() const
 {
-    try {
-        outsideEdit_.RememberCurrent();
-        return IniFile::Load(SettingsPath());
-    } catch (const ReadError&) {
-        settingsUnreadable_ = true;
-        throw;
-    }
+    return session_.Path();
+}
+
+void TForm1::ShowSessionMessage(const SessionMessage& message)
+{
+    if (message.kind == SessionMessage::Kind::Error)
+        dialogs_.Error(message.text);
+    else
+        dialogs_.Information(kInformationCaption, message.text);
 }
 
 void TForm1::SauveOptions()
 {
-    if (settingsUnreadable_)
-        return;
-    IniFile ini;
-    try {
-        if (const QString kept = outsideEdit_.KeepOutsideVersion(); !kept.isEmpty())
-            dialogs_.Information(kOutsideEditCaption,
-                                kOutsideEditText.arg(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath()),
-                                                     QDir::toNativeSeparators(kept)));
-        ini = IniFile::Load(SettingsPath());
-    } catch (const ReadError&) {
-        // Found unreadable after the start (replaced by a folder, by UTF-16 text): this save
-        // fails, and the window keeps what it holds for a later one.
-        throw WriteError(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath()));
-    }
-    SavePatientSettings(ini, [this](const PatientSetting& setting) {
-        if (const QLineEdit* field = storedFields_.FieldOf(setting))
-            return field->text();
-        return SexButtonsValue(RadioButton1->isChecked(), RadioButton2->isChecked());
-    });
-    ini.Save(SettingsPath());
-    outsideEdit_.RememberWritten(ini.ToBytes());
+    SaveSettings(nullptr);
+}
+
+void TForm1::SaveSettings(const JournalEntry* weighIn)
+{
+    session_.Save(
+        [this](const PatientSetting& setting) {
+            if (const QLineEdit* field = storedFields_.FieldOf(setting))
+                return field->text();
+            return SexButtonsValue(RadioButton1->isChecked(), RadioButton2->isChecked());
+        },
+        weighIn);
 }
 
 void TForm1::ChargeOptions()
 {
-    if (settingsUnreadable_)
-        return;
-    const IniFile ini = LoadSettingsFile();
-    LoadPatientSettings(ini, [this](const PatientSetting& setting, const QString& value) {
+    session_.Load([this](const PatientSetting& setting, const QString& value) {
         if (QLineEdit* field = storedFields_.FieldOf(setting)) {
             // Set as read: the validator of a field the user types into takes line breaks out
             // of what it judges, and a carriage return that the file holds stays until the

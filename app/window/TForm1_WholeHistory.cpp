@@ -2,26 +2,15 @@
 // Fichier menu, brought up to date after each weigh-in while it is open.
 
 #include "TForm1.h"
-#include "WeighInJournal.h"
+#include "PatientFileSession.h"
 #include "WholeHistoryWindow.h"
 
 #include <QLineEdit>
 
-namespace {
-
-const QString kCaptionWithName = QStringLiteral("Kelmora 1.0 - Suivi du poids de ");
-
-} // namespace
-
 QString TForm1::PatientName() const
 {
-    if (!edNom->text().isEmpty())
-        return edNom->text();
     // A new monitoring empties the name field; the caption still shows the name.
-    const QString caption = windowTitle();
-    if (!caption.startsWith(kCaptionWithName))
-        return {};
-    return caption.mid(kCaptionWithName.size()).replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
+    return edNom->text().isEmpty() ? captionName_ : edNom->text();
 }
 
 void TForm1::Toutlhistorique1Click()
@@ -31,7 +20,7 @@ void TForm1::Toutlhistorique1Click()
         wholeHistory_->activateWindow();
         return;
     }
-    wholeHistory_ = new WholeHistoryWindow(JournalPathOf(environment_.settingsPath), dialogs_, this);
+    wholeHistory_ = new WholeHistoryWindow(session_.JournalPath(), dialogs_, this);
     wholeHistory_->setAttribute(Qt::WA_DeleteOnClose);
     RefreshWholeHistory();
     wholeHistory_->show();

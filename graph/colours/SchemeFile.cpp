@@ -1,13 +1,13 @@
 #include "SchemeFile.h"
 
 #include "FileDescriptor.h"
+#include "FileTransfer.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,20 +92,13 @@ std::optional<QByteArray> ReadSchemeFile(const QString& path)
         return std::nullopt;
     // Reads at most one byte past the limit, so a file that grew since fstat is refused too.
     QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled <= MaxSchemeFileSize) {
-        if (filled == bytes.size())
-            bytes.resize(static_cast<qsizetype>(MaxSchemeFileSize) + 1);
-        const ssize_t n = ::read(file.get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        filled += n;
+    qsizetype filled = ReadFully(file.get(), bytes.data(), bytes.size());
+    if (filled == bytes.size() && filled <= MaxSchemeFileSize) {
+        bytes.resize(static_cast<qsizetype>(MaxSchemeFileSize) + 1);
+        const qsizetype more = ReadFully(file.get(), bytes.data() + filled, bytes.size() - filled);
+        filled = more < 0 ? -1 : filled + more;
     }
-    if (filled > MaxSchemeFileSize)
+    if (filled < 0 || filled > MaxSchemeFileSize)
         return std::nullopt;
     bytes.truncate(filled);
     return bytes;

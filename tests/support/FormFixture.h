@@ -1,9 +1,10 @@
 #pragma once
 // A main window on a settings file in a fresh temporary folder, with scripted dialogs behind
-// the dialog switch.
+// the dialog switch and a patient file session of its own for each window made.
 
 #include "DialogSwitch.h"
 #include "PatientFile.h"
+#include "PatientFileSession.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
@@ -58,14 +59,14 @@ protected:
         return IniFile::FromBytes(ReadSettings()).ReadString(setting.section, setting.key, QStringLiteral("(missing)"));
     }
 
-    // Creates the window on `settingsPath` (default: the fixture's file); the name prompt,
-    // if shown, takes the next scripted answer.
+    // Creates the window on `settingsPath` (default: the fixture's file), as a new run does
+    // (a new session); the name prompt, if shown, takes the next scripted answer.
     TForm1& Create(const QString& settingsPath = {})
     {
         form.reset();
+        session = std::make_unique<PatientFileSession>(settingsPath.isEmpty() ? SettingsPath() : settingsPath);
         const QString help = dir.filePath(QStringLiteral("Kelmora.html"));
-        form = std::make_unique<TForm1>(
-            TForm1::Environment{settingsPath.isEmpty() ? SettingsPath() : settingsPath, &dialogSwitch, help});
+        form = std::make_unique<TForm1>(TForm1::Environment{session.get(), &dialogSwitch, help});
         return *form;
     }
     // Creates, shows and activates the window, so that the first activation has run.
@@ -90,5 +91,6 @@ protected:
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     DialogSwitch dialogSwitch{dialogs};
+    std::unique_ptr<PatientFileSession> session;
     std::unique_ptr<TForm1> form;
 };

@@ -3,6 +3,7 @@
 // printing one line per finished save. The test kills it at random moments.
 
 #include "DialogSwitch.h"
+#include "PatientFileSession.h"
 #include "PatientTextSets.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
@@ -22,8 +23,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ScriptedDialogs dialogs;
     DialogSwitch dialogSwitch(dialogs);
+    PatientFileSession session(QString::fromLocal8Bit(argv[1]));
     TForm1::Environment environment;
-    environment.settingsPath = QString::fromLocal8Bit(argv[1]);
+    environment.session = &session;
     environment.dialogs = &dialogSwitch;
     TForm1 form(environment);
     if (!dialogs.shown.empty()) {

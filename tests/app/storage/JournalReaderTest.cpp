@@ -34,7 +34,7 @@ TEST(JournalReader, ReadsWhatTheProgramAndSpreadsheetsWrite)
         QByteArray bytes;
         QStringList expected;
     } cases[] = {
-        {"as written", JournalHeader() + JournalLine({"12/03/2026", "Anne", "84,5", "-0,5", "-0,59"}),
+        {"as written", JournalHeader() + JournalLine(QStringList{"12/03/2026", "Anne", "84,5", "-0,5", "-0,59"}),
          {"12/03/2026 84.5 -0.5 -0.59"}},
         {"no mark, LF", header + "\n12/03/2026;Anne;84,5;-0,5;-0,59\n", {"12/03/2026 84.5 -0.5 -0.59"}},
         {"quoted fields, points", header + "\r\n\"12/03/2026\";\"Anne\";\"84.5\";\"-0.5\";\"-0.59\"\r\n",
@@ -66,7 +66,7 @@ TEST(JournalReader, ReadsWhatTheProgramAndSpreadsheetsWrite)
               QStringList({"12/03/2026 84 0 0"}));
     // A name holding the separator and quotes, as the writer quotes it.
     const QString odd = QStringLiteral("Dupont; \"Mimi\"");
-    EXPECT_EQ(Texts(ParseJournal(JournalHeader() + JournalLine({"12/03/2026", odd, "84", "0", "0"}), odd)),
+    EXPECT_EQ(Texts(ParseJournal(JournalHeader() + JournalLine(QStringList{"12/03/2026", odd, "84", "0", "0"}), odd)),
               QStringList({"12/03/2026 84 0 0"}));
 }
 
@@ -113,7 +113,7 @@ TEST(JournalReader, TellsWhyAJournalCannotBeReadAndNeverHangs)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(JournalHeader() + JournalLine({"12/03/2026", "Anne", "84", "0", "0"}));
+        file.write(JournalHeader() + JournalLine(QStringList{"12/03/2026", "Anne", "84", "0", "0"}));
     }
     const JournalReading read = ReadJournal(path, QStringLiteral("Anne"));
     EXPECT_TRUE(read.problem.isEmpty());

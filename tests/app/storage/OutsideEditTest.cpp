@@ -30,6 +30,13 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
+    // The file's bytes as a save reads them: nullopt when there is none.
+    std::optional<QByteArray> Current() const
+    {
+        if (!QFile::exists(PatientPath()))
+            return std::nullopt;
+        return Read(PatientPath());
+    }
     QStringList KeptFiles() const
     {
         return QDir(Folder()).entryList({QStringLiteral("kelmora.ini.modifié-*")}, QDir::Files, QDir::Name);
@@ -41,20 +48,20 @@ protected:
 TEST_F(OutsideEditTest, TheProgramsOwnLoadsAndSavesKeepNothing)
 {
     OutsideEdit edit(PatientPath());
-    edit.RememberCurrent(); // no file yet
-    EXPECT_EQ(edit.KeepOutsideVersion(kNow), QString());
+    edit.Remember(std::nullopt); // no file yet
+    EXPECT_EQ(edit.KeepIfChanged(Current(), kNow), QString());
 
     Write("[Patient]\r\nAge=40\r\n");
-    edit.RememberWritten("[Patient]\r\nAge=40\r\n");
-    EXPECT_EQ(edit.KeepOutsideVersion(kNow), QString());
+    edit.Remember(QByteArrayView("[Patient]\r\nAge=40\r\n"));
+    EXPECT_EQ(edit.KeepIfChanged(Current(), kNow), QString());
 
     // The same bytes written again by someone else: nothing to lose.
     Write("[Patient]\r\nAge=40\r\n");
-    EXPECT_EQ(edit.KeepOutsideVersion(kNow), QString());
+    EXPECT_EQ(edit.KeepIfChanged(Current(), kNow), QString());
 
     // A file that went away leaves nothing to keep.
     QFile::remove(PatientPath());
-    EXPECT_EQ(edit.KeepOutsideVersion(kNow), QString());
+    EXPECT_EQ(edit.KeepIfChanged(Current(), kNow), QString());
     EXPECT_TRUE(KeptFiles().isEmpty());
 }
 
@@ -78,15 +85,16 @@ TEST_F(OutsideEditTest, ChangedOrNewFileIsKeptOnceByteForByte)
         if (c.before)
             Write(*c.before);
         OutsideEdit edit(PatientPath());
-        edit.RememberCurrent();
+        const std::optional<QByteArray> before = Current();
+        edit.Remember(before ? std::optional<QByteArrayView>(*before) : std::nullopt);
         Write(c.outside);
 
-        const QString kept = edit.KeepOutsideVersion(kNow);
+        const QString kept = edit.KeepIfChanged(Current(), kNow);
         EXPECT_EQ(kept, Folder() + QStringLiteral("/kelmora.ini.modifié-20261214-183005"));
         EXPECT_EQ(Read(kept), c.outside);
         EXPECT_EQ(Read(PatientPath()), c.outside); // the file itself is the save's business
         // Kept once: a save that failed and is tried again makes no second copy.
-        EXPECT_EQ(edit.KeepOutsideVersion(kNow), QString());
+        EXPECT_EQ(edit.KeepIfChanged(Current(), kNow), QString());
         EXPECT_EQ(KeptFiles().size(), 1);
     }
 }
@@ -95,11 +103,11 @@ TEST_F(OutsideEditTest, AnEarlierKeptVersionIsNeverReplaced)
 {
     Write("first");
     OutsideEdit edit(PatientPath());
-    edit.RememberCurrent();
+    edit.Remember(QByteArrayView("first"));
     Write("second");
-    const QString earlier = edit.KeepOutsideVersion(kNow);
+    const QString earlier = edit.KeepIfChanged(Current(), kNow);
     Write("third");
-    const QString later = edit.KeepOutsideVersion(kNow); // the same second
+    const QString later = edit.KeepIfChanged(Current(), kNow); // the same second
     EXPECT_EQ(later, earlier + QStringLiteral("-2"));
     EXPECT_EQ(Read(earlier), "second");
     EXPECT_EQ(Read(later), "third");

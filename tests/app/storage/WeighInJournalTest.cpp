@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,12 @@ const JournalEntry kSecond{"19/03/2026", "Marie", "84,5", "-0,799999999999997", 
 QStringList Fields(const JournalEntry& entry)
 {
     return {entry.date, entry.name, entry.weight, entry.difference, entry.percentage};
+}
+
+// Appends to the journal at `path`, beside a patient file of the same folder.
+void AppendToJournal(const QString& path, const JournalEntry& entry)
+{
+    WeighInJournal(path, QFileInfo(path).absolutePath() + QStringLiteral("/kelmora.ini")).Append(entry);
 }
 
 TEST(WeighInJournal, LinesQuoteWhatWouldSplitThemAndReadBackAsWritten)
@@ -90,17 +97,45 @@ TEST(WeighInJournal, StartsWithItsHeaderAndOnlyEverGrows)
     EXPECT_EQ(ReadBytes(path), first);
 }
 
-TEST(WeighInJournal, ALineLeftUnfinishedIsClosedBeforeTheNext)
+// What a crash may leave at the journal's end, and what the next append makes of it: a line that
+// reads as one is closed, one that does not is moved whole to a file beside the journal (named
+// by MovedAside), a torn header is moved aside and written again.
+TEST(WeighInJournal, MendsWhatACrashLeftAtItsEndBeforeTheNextLine)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("kelmora-journal.csv"));
-    ASSERT_TRUE(WriteBytes(path, JournalHeader() + "12/03/2026;Marie;8"));
-    AppendToJournal(path, kSecond);
-    const auto read = ReadSemicolonCsv(ReadBytes(path));
-    ASSERT_TRUE(read.has_value());
-    ASSERT_EQ(read->size(), 3u);
-    EXPECT_EQ((*read)[1], QStringList({"12/03/2026", "Marie", "8"}));
-    EXPECT_EQ((*read)[2], Fields(kSecond));
+    const QByteArray header = JournalHeader();
+    const QByteArray first = JournalLine(Fields(kFirst));
+    const struct {
+        const char* name;
+        QByteArray left;   // the journal as the crash left it
+        QByteArray kept;   // what stays before the new line
+        QByteArray aside;  // what is moved aside, or nothing
+    } cases[] = {
+        {"unended line", header + "12/03/2026;Marie;84;-1;16,67", header + "12/03/2026;Marie;84;-1;16,67\r\n", {}},
+        {"cut line", header + "12/03/2026;Marie;8", header, "12/03/2026;Marie;8"},
+        {"NUL bytes", header + first + QByteArray(40, '\0'), header + first, QByteArray(40, '\0')},
+        {"NULs then a line end", header + QByteArray(30, '\0') + "16,67\r\n", header,
+         QByteArray(30, '\0') + "16,67\r\n"},
+        {"open quote", header + "12/03/2026;\"Marie;84;-1;3\r\n", header, "12/03/2026;\"Marie;84;-1;3\r\n"},
+        {"torn header", header.first(12), header, header.first(12)},
+        {"whole header unended", header.chopped(2), header, {}},
+        {"quoted line end", header + "1;\"a\r\nb\";3;4;5\r\n", header + "1;\"a\r\nb\";3;4;5\r\n", {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kelmora-journal.csv"));
+        ASSERT_TRUE(WriteBytes(path, row.left));
+        WeighInJournal journal(path, dir.filePath(QStringLiteral("kelmora.ini")));
+        journal.Append(kSecond);
+        EXPECT_EQ(ReadBytes(path), row.kept + JournalLine(Fields(kSecond)));
+        if (row.aside.isEmpty()) {
+            EXPECT_EQ(journal.MovedAside(), QString());
+        } else {
+            EXPECT_TRUE(journal.MovedAside().startsWith(path + QStringLiteral(".ligne-incomplète-")))
+                << journal.MovedAside().toStdString();
+            EXPECT_EQ(ReadBytes(journal.MovedAside()), row.aside);
+        }
+    }
 }
 
 // A file size limit a few bytes above the journal's size makes the append's write stop short,

@@ -3,6 +3,7 @@
 #include "DraventoGraph.h"
 #include "Errors.h"
 #include "ImageComparison.h"
+#include "PatientFileSession.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
@@ -50,7 +51,7 @@ protected:
     {
         dialogs.inputBoxAnswers = {QStringLiteral("Jean Dupont")};
         dialogs.pdfPath = dir.filePath(QStringLiteral("courbe.pdf"));
-        form = std::make_unique<TForm1>(TForm1::Environment{dir.filePath(QStringLiteral("kelmora.ini")), &dialogSwitch, {}});
+        form = std::make_unique<TForm1>(TForm1::Environment{&session, &dialogSwitch, {}});
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -69,6 +70,7 @@ protected:
     QTemporaryDir dir;
     PdfPrintDialogs dialogs;
     DialogSwitch dialogSwitch{dialogs};
+    PatientFileSession session{dir.filePath(QStringLiteral("kelmora.ini"))};
     std::unique_ptr<TForm1> form;
     TDraventoGraph* graph = nullptr;
 };

@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QDir>
 
+#include <cmath>
+
 #include <sys/stat.h>
 
 namespace {
@@ -36,6 +38,13 @@ protected:
         return {records->begin() + 1, records->end()};
     }
 
+    // A number of the window to two decimals, as the journal writes it (none of the tests' values
+    // lies near a half, where rounding the shown text could differ from rounding the exact value).
+    static QString Hundredths(QString shown)
+    {
+        const double value = std::round(shown.replace(',', '.').toDouble() * 100) / 100;
+        return QString::number(value == 0 ? 0.0 : value, 'g', 15).replace('.', ',');
+    }
     // One weigh-in through the menu, on the date `week` weeks after the first; returns the
     // journal row that the window's fields call for.
     QStringList WeighIn(int week, const QString& weight)
@@ -43,7 +52,8 @@ protected:
         Field<QDateEdit>("DateEdit1")->setDate(QDate(2026, 1, 5).addDays(7 * week));
         Field("edPS")->setText(weight);
         form->findChild<QAction*>(QStringLiteral("raitementdelapese1"))->trigger();
-        return {Field<QDateEdit>("DateEdit1")->text(), Text("edNom"), weight, Text("edPP"), Text("edPC")};
+        return {Field<QDateEdit>("DateEdit1")->text(), Text("edNom"), weight, Hundredths(Text("edPP")),
+                Hundredths(Text("edPC"))};
     }
 };
 
@@ -61,8 +71,8 @@ TEST_F(JournalWindow, KeepsEveryWeighInInOrderBeyondTheNineOfTheHistory)
     }
     EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
     EXPECT_EQ(JournalRows(), expected);
-    EXPECT_EQ(expected[11].mid(2), QStringList({"78,5", "-6,5", "108,333333333333"}));
-    EXPECT_TRUE(JournalBytes().contains(";\"Marie \"\"Mimi\"\"; Dupont\";84;-1;16,6666666666667\r\n"));
+    EXPECT_EQ(expected[11].mid(2), QStringList({"78,5", "-6,5", "108,33"}));
+    EXPECT_TRUE(JournalBytes().contains(";\"Marie \"\"Mimi\"\"; Dupont\";84;-1;16,67\r\n"));
     // The history holds the last nine, unchanged by the journal.
     EXPECT_EQ(Text("aledPesee1"), "82,5");
     EXPECT_EQ(Text("aledPesee9"), "78,5");
@@ -95,6 +105,74 @@ TEST_F(JournalWindow, OutlivesANewUserAndANewMonitoring)
     EXPECT_EQ(marie[1], "Marie");
     EXPECT_EQ(paul[1], "Paul");
     EXPECT_EQ(JournalRows(), std::vector<QStringList>({marie, paul}));
+    EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+}
+
+// The difference and the percentage of a new line, to two decimals, halves away from zero on the
+// exact values the evaluation holds, trailing zeros dropped; the weight as typed; the window's
+// own fields as they always were.
+TEST_F(JournalWindow, WritesNumbersToTwoDecimalsAndTheWeightAsTyped)
+{
+    const struct {
+        const char* weight;
+        const char* shownDifference; // edPP, unchanged
+        const char* difference;
+        const char* percentage;
+    } cases[] = {
+        {"78,6", "-6,40000000000001", "-6,4", "106,67"},
+        {"84,71875", "-0,28125", "-0,28", "4,69"}, // 4.6875 exactly: away from zero
+        {"84,97", "-0,0300000000000011", "-0,03", "0,5"},
+        {"85,00", "0", "0", "0"},
+        {"91", "6", "6", "-100"},
+    };
+    WriteSettings(SettingsFile(StatusDone(QStringLiteral("10")), kEmptyHistory));
+    CreateShown();
+    std::vector<QStringList> expected;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.weight);
+        WeighIn(int(expected.size()), QString::fromLatin1(row.weight));
+        EXPECT_EQ(Text("edPP"), row.shownDifference);
+        expected.push_back({Field<QDateEdit>("DateEdit1")->text(), "Marie", row.weight, row.difference, row.percentage});
+    }
+    EXPECT_EQ(JournalRows(), expected);
+}
+
+// The journal holds weigh-ins: the curve command alone, after a start or after a weigh-in,
+// appends nothing, while it shifts the history as ever; each evaluation appends one line.
+TEST_F(JournalWindow, TheCurveCommandAloneAppendsNothing)
+{
+    WriteSettings(SettingsFile(StatusDone(QStringLiteral("10")), kEmptyHistory));
+    CreateShown();
+    QAction* curve = form->findChild<QAction*>(QStringLiteral("racerlacourbe1"));
+    ASSERT_NE(curve, nullptr);
+    curve->trigger();
+    EXPECT_FALSE(QFile::exists(JournalPath()));
+    const QStringList weighIn = WeighIn(0, QStringLiteral("84"));
+    curve->trigger();
+    EXPECT_EQ(Text("aledPesee8"), "84");
+    EXPECT_EQ(Text("aledPesee9"), "84");
+    EXPECT_EQ(JournalRows(), std::vector<QStringList>({weighIn}));
+    // Enter in the week's weight evaluates it: one more line.
+    Field("edPS")->setFocus();
+    QTest::keyClick(Field("edPS"), Qt::Key_Return);
+    EXPECT_EQ(JournalRows().size(), 2u);
+}
+
+// « Nouvelle surveillance » empties the name field, as the help advises it before the first
+// entries; the caption keeps the patient's name, and so do the journal's lines.
+TEST_F(JournalWindow, LinesAfterANewMonitoringCarryTheCaptionsName)
+{
+    WriteSettings(SettingsFile(StatusDone(QStringLiteral("10")), kEmptyHistory, QStringLiteral("Zoé")));
+    CreateShown();
+    form->findChild<QAction*>(QStringLiteral("Nouvellesurveillance1"))->trigger();
+    ASSERT_EQ(Text("edNom"), "");
+    for (const auto& [field, text] : {std::pair{"edAge", "40"}, {"edTaille", "1,75"}, {"edPInitial", "85"}})
+        Field(field)->setText(QString::fromLatin1(text));
+    form->findChild<QAction*>(QStringLiteral("raitementdesdonnes1"))->trigger();
+    WeighIn(0, QStringLiteral("84"));
+    const std::vector<QStringList> rows = JournalRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1], "Zoé");
     EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
 }
 

@@ -103,7 +103,7 @@ TEST_F(WholeHistoryWindowTest, PagesAHundredWeighInsAtATimeNewestFirst)
     QByteArray bytes = JournalHeader();
     QDate date(2024, 1, 1);
     for (int i = 1; i <= 150; ++i, date = date.addDays(7))
-        bytes += JournalLine({date.toString(QStringLiteral("dd/MM/yyyy")), "Anne", QString::number(100 + i), "0", "0"});
+        bytes += JournalLine(QStringList{date.toString(QStringLiteral("dd/MM/yyyy")), "Anne", QString::number(100 + i), "0", "0"});
     WriteJournal(bytes);
     window.resize(1100, 600);
     window.Reload(QStringLiteral("Anne"), kRange);

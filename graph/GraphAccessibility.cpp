@@ -45,5 +45,6 @@ void DescribeChart(QWidget& chart, const GraphData& data, const GraphValues& val
     const QString name = data.Header.Text().trimmed();
     if (chart.accessibleName() != name)
         chart.setAccessibleName(name);
-    chart.setProperty(kOwnName, name);
+    if (ownName != name)
+        chart.setProperty(kOwnName, name);
 }

@@ -18,12 +18,19 @@ public:
             spare_ = 0.0;
             return spare_;
         }
-        if (s > HeldSeries())
+        const std::size_t index = Index(s, p);
+        if (index >= values_.size())
             values_.resize(static_cast<std::size_t>(s) * MaxGraphPoints, 0.0);
         highestPoint_ = std::max(highestPoint_, p);
-        return values_[Index(s, p)];
+        return values_[index];
     }
-    double At(int s, int p) const { return InRange(s, p) && s <= HeldSeries() ? values_[Index(s, p)] : 0.0; }
+    double At(int s, int p) const
+    {
+        if (!InRange(s, p))
+            return 0.0;
+        const std::size_t index = Index(s, p);
+        return index < values_.size() ? values_[index] : 0.0;
+    }
     // True when s and p both lie in 1..100.
     static bool InRange(int s, int p)
     {

@@ -9,6 +9,7 @@
 // (FirstPaintProbe.h). The two are started by turns, so that a change of load on the machine
 // falls on both.
 
+#include "DialogSwitch.h"
 #include "FirstPaintProbe.h"
 #include "OffscreenByDefault.h"
 #include "PatientFile.h"
@@ -101,7 +102,8 @@ std::unique_ptr<StartupSetup> Prepare()
     settings.close();
 
     // The same window in this process, to count its widgets and take its size.
-    QtDialogs dialogs;
+    QtDialogs boxes;
+    DialogSwitch dialogs(boxes);
     TForm1::Environment environment;
     environment.settingsPath = settings.fileName();
     environment.dialogs = &dialogs;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace Dravento {
@@ -176,7 +177,16 @@ QString DefaultColorName(int slot)
 
 QColor DefaultSlotColor(int slot)
 {
-    return ColorFromText(DefaultColorName(slot), QColor(0, 0, 0), QPalette());
+    // The default names are all fixed colours: each is read once.
+    static const std::array<QColor, 14> kColors = [] {
+        std::array<QColor, 14> colors;
+        for (int s = -2; s <= 11; ++s)
+            colors[static_cast<std::size_t>(s + 2)] = ColorFromText(DefaultColorName(s), QColor(0, 0, 0), QPalette());
+        return colors;
+    }();
+    if (slot < -2)
+        return ColorFromText(DefaultColorName(slot), QColor(0, 0, 0), QPalette());
+    return kColors[static_cast<std::size_t>(std::min(slot, 11) + 2)];
 }
 
 } // namespace Dravento

@@ -53,7 +53,9 @@ QString EntryInAnyCase(const QDir& dir, const QString& name)
 QString FindSchemeFile(const QString& folder, const QString& name)
 {
     const QFileInfo given(QDir(folder).filePath(name));
-    if (given.exists() || given.isSymLink())
+    // The name as given, when it is there (a link to nothing included): one lstat.
+    struct stat status {};
+    if (::lstat(QFile::encodeName(given.filePath()).constData(), &status) == 0)
         return given.filePath();
     const QDir dir = given.dir();
 

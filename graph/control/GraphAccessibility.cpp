@@ -47,7 +47,8 @@ void DescribeChart(QWidget& chart, const GraphData& data, const GraphValues& val
     const QString name = data.Header.Text().trimmed();
     if (chart.accessibleName() != name)
         chart.setAccessibleName(name);
-    chart.setProperty(kOwnName, name);
+    if (ownName != name)
+        chart.setProperty(kOwnName, name);
 }
 
 } // namespace Dravento

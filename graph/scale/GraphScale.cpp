@@ -79,9 +79,17 @@ void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphT
     int pointCount = 0;
     int seriesCount = 0;
     // In the order the values are stored: the extremes and the highest indices holding a value
-    // do not depend on the order of the scan.
-    for (int s = 1; s <= MaxGraphSeries; ++s)
-        for (int p = 1; p <= MaxGraphPoints; ++p) {
+    // do not depend on the order of the scan. The values past the held ones are all +0: each
+    // run of them counts once, where the scan would meet its first one, which gives the same
+    // extremes (the sign of a zero extreme included).
+    const int heldSeries = values.HeldSeries();
+    const int heldPoints = values.HeldPoints();
+    const auto meetZero = [&] {
+        minimum = std::min(minimum, 0.0);
+        maximum = std::max(maximum, 0.0);
+    };
+    for (int s = 1; s <= heldSeries; ++s) {
+        for (int p = 1; p <= heldPoints; ++p) {
             const double v = values.At(s, p);
             minimum = std::min(minimum, v);
             maximum = std::max(maximum, v);
@@ -90,6 +98,11 @@ void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphT
                 seriesCount = s;
             }
         }
+        if (heldPoints < MaxGraphPoints)
+            meetZero();
+    }
+    if (heldSeries < MaxGraphSeries)
+        meetZero();
     data.YStep = FiniteDouble(RoundHalfEven(1.1L * maximum / legends));
     if (data.GraphType == GraphTypeStackedBars)
         data.YStep =
@@ -117,9 +130,11 @@ void AutoScaleData(GraphData& data, const GraphValues& values, int defaultGraphT
 void ComputePointAverages(GraphData& data, const GraphValues& values)
 {
     // Each point's sum adds its series 1 to 100 in that order, walking the values as stored.
+    // Adding +0 to a sum that starts at +0 changes nothing, so the values past the held ones
+    // are left out.
     std::array<long double, MaxGraphPoints> sums{};
-    for (int s = 1; s <= MaxGraphSeries; ++s)
-        for (int p = 1; p <= MaxGraphPoints; ++p)
+    for (int s = 1; s <= values.HeldSeries(); ++s)
+        for (int p = 1; p <= values.HeldPoints(); ++p)
             sums[std::size_t(p - 1)] += values.At(s, p);
     for (int p = 1; p <= MaxGraphPoints; ++p)
         data.PointAverages[p] =

@@ -55,3 +55,9 @@ QString RoundedDecimalText(long double value, int decimals)
     const bool zero = kept.count('0') == kept.size() - kept.count(',');
     return QString::fromLatin1(negative && !zero ? "-" + kept : kept);
 }
+
+QString SignedDecimalText(long double value, int decimals)
+{
+    const QString text = RoundedDecimalText(value, decimals);
+    return text == QLatin1String("0") || text.startsWith(QLatin1Char('-')) ? text : QLatin1Char('+') + text;
+}

@@ -1,6 +1,6 @@
 #include "HistorySummary.h"
 
-#include "DecimalText.h"
+#include "DecimalRounding.h"
 
 #include <QStringList>
 

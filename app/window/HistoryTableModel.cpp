@@ -1,6 +1,6 @@
 #include "HistoryTableModel.h"
 
-#include "DecimalText.h"
+#include "DecimalRounding.h"
 #include "WeightTrend.h"
 
 namespace {
@@ -50,13 +50,13 @@ QString HistoryTableModel::CellText(int row, int column) const
     case DateColumn:
         return weighIn.date.toString(QStringLiteral("dd/MM/yyyy"));
     case WeightColumn:
-        return DecimalText(weighIn.weight, 3);
+        return RoundedDecimalText(weighIn.weight, 3);
     case DifferenceColumn:
-        return DecimalText(weighIn.difference, 2);
+        return RoundedDecimalText(weighIn.difference, 2);
     case PercentageColumn:
-        return DecimalText(weighIn.percentage, 2);
+        return RoundedDecimalText(weighIn.percentage, 2);
     default:
-        return DecimalText(trend_[std::size_t(row)], 1);
+        return RoundedDecimalText(trend_[std::size_t(row)], 1);
     }
 }
 

@@ -1,7 +1,7 @@
 // The whole history's arithmetic: numbers written for people, the trend over irregular gaps and
 // the summary sentences, on small histories worked out by hand.
 
-#include "DecimalText.h"
+#include "DecimalRounding.h"
 #include "HistoryPages.h"
 #include "HistorySummary.h"
 #include "WeightTrend.h"
@@ -31,7 +31,7 @@ TEST(DecimalText, RoundsHalvesAwayFromZeroOnTheExactValue)
         {0.07L, 2, "0,07"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(DecimalText(row.value, row.decimals), QString::fromUtf8(row.expected))
+        EXPECT_EQ(RoundedDecimalText(row.value, row.decimals), QString::fromUtf8(row.expected))
             << static_cast<double>(row.value) << " to " << row.decimals;
 }
 
@@ -55,7 +55,7 @@ TEST(WeightTrend, WeighsEachWeighInByTheDaysSinceTheOneBefore)
     ASSERT_EQ(trend.size(), 4u);
     for (std::size_t i = 0; i < trend.size(); ++i)
         EXPECT_NEAR(static_cast<double>(trend[i]), static_cast<double>(expected[i]), 1e-12) << "row " << i + 1;
-    EXPECT_EQ(DecimalText(trend[1], 1), "79,5");
+    EXPECT_EQ(RoundedDecimalText(trend[1], 1), "79,5");
     EXPECT_TRUE(TrendOf({}).empty());
 }
 

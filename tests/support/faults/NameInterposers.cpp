@@ -73,7 +73,7 @@ int link(const char* from, const char* to)
 int linkat(int fromFd, const char* from, int toFd, const char* to, int flags)
 {
     static const auto real = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
-    if ((flags & AT_EMPTY_PATH) && from && !*from) {
+    if ((flags & AT_EMPTY_PATH) && *from == '\0') {
         // The name of an unnamed file (O_TMPFILE): recorded with the file's inode.
         Scope scope(Call::Link, "linkat", fromFd);
         if (!scope)

@@ -8,6 +8,11 @@
 // Both run on the offscreen platform; their first paint is seen from outside
 // (FirstPaintProbe.h). The two are started by turns, so that a change of load on the machine
 // falls on both.
+//
+//   bench_startup --prepare=<folder>   lays the copy out in <folder> (made if missing), prints the
+//                                      floor's command line and ends, for profilers
+//                                      (scripts/profile-startup) to run the two under the same
+//                                      conditions.
 
 #include "FirstPaintProbe.h"
 #include "OffscreenByDefault.h"
@@ -48,7 +53,8 @@ QByteArray StoredPatient()
 
 // The copy of the program with its settings file, and what the floor must match.
 struct StartupSetup {
-    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    QDir folder;
     QString program;
     std::vector<std::string> widgetKinds;  // "<Qt class>=<count>"
     QSize windowSize;
@@ -77,15 +83,22 @@ std::vector<std::string> WidgetKinds(const QWidget& window)
     return kinds;
 }
 
-std::unique_ptr<StartupSetup> Prepare()
+// Lays the copy out in `folder`, or in a temporary folder when `folder` is empty.
+std::unique_ptr<StartupSetup> Prepare(const QString& folder)
 {
     auto setup = std::make_unique<StartupSetup>();
+    setup->folder.setPath(folder.isEmpty() ? setup->temporary.path() : folder);
+    if (!setup->folder.mkpath(QStringLiteral("."))) {
+        setup->failure = QStringLiteral("cannot make ") + folder;
+        return setup;
+    }
     const QFileInfo built(QStringLiteral(KELMORA_PROGRAM));
     const QDir buildRoot = built.absoluteDir();
     // The program and every shared library beside it: the program finds them there ($ORIGIN).
     QStringList files = buildRoot.entryList({QStringLiteral("*.so"), QStringLiteral("*.so.*")}, QDir::Files);
     files << built.fileName();
     for (const QString& name : files) {
+        QFile::remove(setup->folder.filePath(name));
         if (!QFile::copy(buildRoot.filePath(name), setup->folder.filePath(name))) {
             setup->failure = QStringLiteral("cannot copy ") + name;
             return setup;
@@ -122,9 +135,17 @@ double Median(std::vector<double> values)
 
 // Medians of the last run, for the ratio table.
 struct StartupResult {
-    double kelmoraMs = 0, floorMs = 0, kelmoraMiB = 0, floorMiB = 0;
+    double kelmoraMs = 0, floorMs = 0, kelmoraMiB = 0, floorMiB = 0, kelmoraFaults = 0, floorFaults = 0;
     int pairs = 0;
 } result;
+
+std::vector<std::string> FloorArguments()
+{
+    std::vector<std::string> arguments{std::to_string(setup->windowSize.width()),
+                                       std::to_string(setup->windowSize.height())};
+    arguments.insert(arguments.end(), setup->widgetKinds.begin(), setup->widgetKinds.end());
+    return arguments;
+}
 
 FirstPaint RunKelmora()
 {
@@ -133,10 +154,7 @@ FirstPaint RunKelmora()
 
 FirstPaint RunFloor()
 {
-    std::vector<std::string> arguments{std::to_string(setup->windowSize.width()),
-                                       std::to_string(setup->windowSize.height())};
-    arguments.insert(arguments.end(), setup->widgetKinds.begin(), setup->widgetKinds.end());
-    return RunToFirstPaint(STARTUP_FLOOR, arguments, setup->folder.path().toStdString(), kTimeout);
+    return RunToFirstPaint(STARTUP_FLOOR, FloorArguments(), setup->folder.path().toStdString(), kTimeout);
 }
 
 double Milliseconds(std::chrono::nanoseconds time)
@@ -150,7 +168,7 @@ void BM_StartupToFirstPaint(benchmark::State& state)
         state.SkipWithError(qPrintable(setup->failure));
         return;
     }
-    std::vector<double> kelmoraMs, floorMs, kelmoraMiB, floorMiB;
+    std::vector<double> kelmoraMs, floorMs, kelmoraMiB, floorMiB, kelmoraFaults, floorFaults;
     bool kelmoraFirst = true;
     for (auto _ : state) {
         FirstPaint kelmora, floor;
@@ -171,8 +189,11 @@ void BM_StartupToFirstPaint(benchmark::State& state)
         floorMs.push_back(Milliseconds(floor.time));
         kelmoraMiB.push_back(double(kelmora.peakRssKiB) / 1024.0);
         floorMiB.push_back(double(floor.peakRssKiB) / 1024.0);
+        kelmoraFaults.push_back(double(kelmora.pageFaults));
+        floorFaults.push_back(double(floor.pageFaults));
     }
-    result = {Median(kelmoraMs), Median(floorMs), Median(kelmoraMiB), Median(floorMiB), int(kelmoraMs.size())};
+    result = {Median(kelmoraMs),     Median(floorMs),     Median(kelmoraMiB), Median(floorMiB),
+              Median(kelmoraFaults), Median(floorFaults), int(kelmoraMs.size())};
     state.counters["kelmora_ms"] = result.kelmoraMs;
     state.counters["floor_ms"] = result.floorMs;
     state.counters["time_ratio"] = result.kelmoraMs / result.floorMs;
@@ -190,8 +211,22 @@ int main(int argc, char** argv)
     UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const std::unique_ptr<StartupSetup> prepared = Prepare();
+    const QString prepareOnly = QStringLiteral("--prepare=");
+    const QString folder = argc > 1 && QString(argv[1]).startsWith(prepareOnly) ? QString(argv[1]).mid(prepareOnly.size())
+                                                                               : QString();
+    const std::unique_ptr<StartupSetup> prepared = Prepare(folder);
     setup = prepared.get();
+    if (!folder.isEmpty()) {
+        if (!setup->failure.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(setup->failure));
+            return 1;
+        }
+        std::printf("%s", STARTUP_FLOOR);
+        for (const std::string& argument : FloorArguments())
+            std::printf(" %s", argument.c_str());
+        std::printf("\n");
+        return 0;
+    }
     benchmark::RunSpecifiedBenchmarks();
     if (result.pairs > 0) {
         std::printf("\n%-32s %12s %12s %8s\n", "startup (median of runs)", "kelmora", "floor", "ratio");
@@ -199,6 +234,8 @@ int main(int argc, char** argv)
                     result.kelmoraMs / result.floorMs);
         std::printf("%-32s %12.1f %12.1f %8.2f\n", "startup_peak_memory_MiB", result.kelmoraMiB, result.floorMiB,
                     result.kelmoraMiB / result.floorMiB);
+        std::printf("%-32s %12.0f %12.0f %8.2f\n", "startup_page_faults", result.kelmoraFaults, result.floorFaults,
+                    result.kelmoraFaults / result.floorFaults);
     }
     benchmark::Shutdown();
     return 0;

@@ -39,8 +39,8 @@ public:
     virtual void Execute();
 
 private:
-    ShortString<kTextCapacity> productName_;
-    ShortString<kTextCapacity> version_;
-    ShortString<kTextCapacity> copyright_;
+    Dravento::ShortString<kTextCapacity> productName_;
+    Dravento::ShortString<kTextCapacity> version_;
+    Dravento::ShortString<kTextCapacity> copyright_;
     const MemoryStatusSource* memorySource_ = nullptr;
 };

@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+using Dravento::GraphData;
+using Dravento::GraphDialogs;
+using Dravento::TDraventoGraph;
+
 namespace {
 
 constexpr int kRounds = 21;
@@ -60,9 +64,9 @@ QString NoSchemeFile()
 {
     if (!gProgramDir) {
         gProgramDir = std::make_unique<QTemporaryDir>();
-        for (const char* name : {"kelmora", "libkelmoradll.so", "libdraventograph.so", "libdraventograph.so.1",
-                                 "libdraventograph.so.1.0.0", "libdraventotext.so", "libdraventotext.so.1",
-                                 "libdraventotext.so.1.0.0", "Kelmora.html", "kelmora.png", "kelmora.ini"}) {
+        for (const char* name : {"kelmora", "libkelmoradll.so", "libdraventograph.so", "libdraventograph.so.2",
+                                 "libdraventograph.so.2.0.0", "libdraventotext.so", "libdraventotext.so.2",
+                                 "libdraventotext.so.2.0.0", "Kelmora.html", "kelmora.png", "kelmora.ini"}) {
             QFile file(gProgramDir->filePath(QString::fromLatin1(name)));
             file.open(QIODevice::WriteOnly);
         }

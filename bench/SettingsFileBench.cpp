@@ -8,6 +8,7 @@
 // 40 million blank lines inside the section that holds the name; a 200 MB file, mostly a
 // section written by another tool.
 
+#include "DialogSwitch.h"
 #include "OffscreenByDefault.h"
 #include "PatientFile.h"
 #include "ScriptedDialogs.h"
@@ -168,7 +169,8 @@ void BM_LoadAndSave(benchmark::State& state, const FileCase& fileCase)
         return;
     }
     ScriptedDialogs dialogs;
-    TForm1 form({files.Settings(), &dialogs, QString()});
+    DialogSwitch dialogSwitch(dialogs);
+    TForm1 form({files.Settings(), &dialogSwitch, QString()});
     std::vector<double> kelmoraMs, floorMs;
     bool kelmoraFirst = true;
     for (auto _ : state) {

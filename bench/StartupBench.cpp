@@ -14,6 +14,7 @@
 //                                      (scripts/profile-startup) to run the two under the same
 //                                      conditions.
 
+#include "DialogSwitch.h"
 #include "FirstPaintProbe.h"
 #include "OffscreenByDefault.h"
 #include "PatientFile.h"
@@ -114,7 +115,8 @@ std::unique_ptr<StartupSetup> Prepare(const QString& folder)
     settings.close();
 
     // The same window in this process, to count its widgets and take its size.
-    QtDialogs dialogs;
+    QtDialogs boxes;
+    DialogSwitch dialogs(boxes);
     TForm1::Environment environment;
     environment.settingsPath = settings.fileName();
     environment.dialogs = &dialogs;

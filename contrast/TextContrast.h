@@ -8,9 +8,6 @@
 // The ratio asked of normal-size text.
 inline constexpr double kReadableContrast = 4.5;
 
-// The relative luminance of an opaque colour, 0 for black to 1 for white.
-double RelativeLuminance(const QColor& colour);
-
 // The contrast ratio between two opaque colours, from 1 to 21, the same in either order.
 double ContrastRatio(const QColor& first, const QColor& second);
 

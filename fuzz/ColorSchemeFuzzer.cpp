@@ -18,6 +18,15 @@
 #include <cstring>
 #include <memory>
 
+using Dravento::ColorFromNumber;
+using Dravento::ColorFromText;
+using Dravento::ColorNumberFromText;
+using Dravento::ColorSchemeSnapshot;
+using Dravento::DefaultSlotColor;
+using Dravento::FromWindows1252;
+using Dravento::MaxColorSlot;
+using Dravento::MinColorSlot;
+
 namespace {
 
 QString ColorName(const QColor& color)

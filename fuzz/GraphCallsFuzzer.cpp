@@ -16,6 +16,13 @@
 #include <limits>
 #include <memory>
 
+using Dravento::GraphData;
+using Dravento::GraphDialogs;
+using Dravento::MaxGraphPoints;
+using Dravento::MaxGraphSeries;
+using Dravento::MaxYAxisLabels;
+using Dravento::TDraventoGraph;
+
 namespace {
 
 // Answers every dialog at once: cancel the input boxes, show no message.

@@ -2,6 +2,7 @@
 // and ChargeOptions -> SauveOptions -> ChargeOptions shows every stored text as it was read and the
 // same sex button again (or the save is refused, for UTF-8 text that Windows-1252 cannot hold). One window serves every input; the file lies in a memory-backed folder.
 
+#include "DialogSwitch.h"
 #include "Errors.h"
 #include "FileEncoding.h"
 #include "FuzzCheck.h"
@@ -26,6 +27,7 @@ struct Harness {
     std::unique_ptr<QApplication> app;
     std::unique_ptr<QTemporaryDir> dir;
     ScriptedDialogs dialogs;
+    DialogSwitch dialogSwitch{dialogs};
     std::unique_ptr<TForm1> form;
     std::vector<QLineEdit*> fields;
     QRadioButton* woman = nullptr;
@@ -64,7 +66,7 @@ void OpenWindow()
     harness->dialogs.inputBoxAnswers = {QStringLiteral("Fuzz")};
     TForm1::Environment environment;
     environment.settingsPath = harness->dir->filePath(QStringLiteral("kelmora.ini"));
-    environment.dialogs = &harness->dialogs;
+    environment.dialogs = &harness->dialogSwitch;
     harness->form = std::make_unique<TForm1>(environment);
     for (const QString& name : StoredFieldNames()) {
         auto* field = harness->form->findChild<QLineEdit*>(name);

@@ -1,24 +1,21 @@
-// Program entry: the application object, its title, the patient file's lock, the main window,
-// the message loop, and the ends of a run that do not come from the window (signals, the end
-// of the desktop session).
+// Program entry: the application object, its title, the dialog switch, the patient file's lock,
+// the main window and the message loop; the ends of a run that do not come from the window
+// (signals, the end of the desktop session) are UnattendedEnd's.
 
+#include "DialogSwitch.h"
+#include "EndSignalPipe.h"
 #include "Errors.h"
+#include "FileSizeSignal.h"
 #include "KelmoraApplication.h"
 #include "PatientFileLock.h"
 #include "ProgramLocation.h"
-#include "ShutdownSignals.h"
-#include "SignalSetup.h"
 #include "SingleInstance.h"
 #include "TForm1.h"
+#include "UnattendedEnd.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QScreen>
-#include <QSessionManager>
-
-#include <utility>
 
 namespace {
 
@@ -29,40 +26,18 @@ QString AlreadyOpenText(const QString& settingsFile)
         .arg(QDir::toNativeSeparators(QFileInfo(settingsFile).absoluteFilePath()));
 }
 
-// Dismisses every open modal dialog, so that the nested loops end and a close can run at the
-// main loop's level.
-void DismissModalDialogs()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(widget);
-        if (dialog && dialog->isVisible() && dialog->isModal())
-            dialog->reject();
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    SetUpProgramSignals();
-    CatchShutdownSignals();
+    IgnoreFileSizeSignal();
+    CatchEndSignals();
     KelmoraApplication app(argc, argv);
-    QtDialogs dialogs;
+    // The real boxes while somebody is at the window, standard error once nobody is.
+    QtDialogs boxes;
+    DialogSwitch dialogs(boxes);
     app.SetDialogs(&dialogs);
-
-    // A signal ends the run as a close does, with nobody to answer a box. Before the window
-    // exists, the window is closed as soon as it is made.
-    QPointer<TForm1> form;
-    bool endRequested = false;
-    ShutdownSignalNotifier signalNotifier([&app, &form, &endRequested](int) {
-        if (std::exchange(endRequested, true))
-            return;
-        if (form)
-            form->BeUnattended();
-        DismissModalDialogs();
-        QMetaObject::invokeMethod(
-            &app, [&form] { if (form) form->close(); }, Qt::QueuedConnection);
-    });
+    UnattendedEnd unattendedEnd(app, dialogs);
 
     QString program;
     try {
@@ -78,24 +53,18 @@ int main(int argc, char** argv)
     PatientFileLock lock(settingsFile);
     if (lock.Take() == PatientFileLock::Outcome::HeldElsewhere) {
         RaiseRunningInstance(settingsFile);
-        if (!endRequested)
-            dialogs.Information(kApplicationTitle, AlreadyOpenText(settingsFile));
+        dialogs.Information(kApplicationTitle, AlreadyOpenText(settingsFile));
         return 1;
     }
     RunningInstance running(settingsFile);
 
     const QString helpFile = QFileInfo(program).absolutePath() + QStringLiteral("/Kelmora.html");
-    form = new TForm1({settingsFile, &dialogs, helpFile});
+    auto* form = new TForm1({settingsFile, &dialogs, helpFile});
     form->setAttribute(Qt::WA_DeleteOnClose);
-    dialogs.setParent(form);
+    boxes.setParent(form);
     running.SetWindow(form);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, form,
-                     [&form](QSessionManager&) { form->SaveUnattended(); });
-    if (endRequested) {
-        form->BeUnattended();
-        form->close();
+    if (!unattendedEnd.Watch(form))
         return 0;
-    }
     form->move(form->screen()->availableGeometry().center() - form->frameGeometry().center());
     form->show();
     return app.exec();

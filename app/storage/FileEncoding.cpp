@@ -6,6 +6,9 @@
 #include <cstring>
 #include <utility>
 
+using Dravento::IsWindows1252;
+using Dravento::ToWindows1252;
+
 namespace {
 
 const QByteArray kUtf8Mark = "\xef\xbb\xbf";

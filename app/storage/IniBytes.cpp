@@ -16,7 +16,7 @@ struct ByteClasses {
     ByteClasses()
     {
         for (int b = 0; b < 256; ++b) {
-            const QChar c = FromWindows1252(QByteArray(1, char(b))).front();
+            const QChar c = Dravento::FromWindows1252(QByteArray(1, char(b))).front();
             folded[std::size_t(b)] = c.toCaseFolded().unicode();
             blank[std::size_t(b)] = c.isSpace();
         }

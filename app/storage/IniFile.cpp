@@ -12,6 +12,10 @@
 #include <cstring>
 #include <optional>
 
+using Dravento::FromWindows1252;
+using Dravento::IsWindows1252;
+using Dravento::ToWindows1252;
+
 namespace {
 
 // A name as the file holds it, or nullopt when the code page cannot hold it (no name in the

@@ -8,15 +8,14 @@
 
 namespace {
 
-
-// A key of a section and the field it holds.
+// A key of a section and the value it holds.
 struct KeyOfSection {
     const char* key;
-    const char* field; // nullptr for the sex buttons
+    PatientValue value;
 };
 
 // A section and its keys in the order of the save. A name with "%1" stands for one section per
-// history row, numbered 1 to 9, as do its fields' names.
+// history row, numbered 1 to 9.
 struct SectionOfFile {
     const char* name;
     bool erased;
@@ -27,38 +26,36 @@ struct SectionOfFile {
 const SectionOfFile kFile[] = {
     {"Patient", true,
      {
-         {"Sexe", nullptr},
-         {"Age", "edAge"},
-         {"Taille", "edTaille"},
-         {"PIni", "edPInitial"},
-         {"MBasal", "edMB"},
-         {"IMC", "edIMC"},
-         {"PMin", "edPMin"},
-         {"PMax", "edPMax"},
-         {"Med", "edMediane"},
-         {"Obj", "edObjectif"},
+         {"Sexe", PatientValue::Sex},
+         {"Age", PatientValue::Age},
+         {"Taille", PatientValue::Height},
+         {"PIni", PatientValue::InitialWeight},
+         {"MBasal", PatientValue::BasalMetabolism},
+         {"IMC", PatientValue::BodyMassIndex},
+         {"PMin", PatientValue::MinimumWeight},
+         {"PMax", PatientValue::MaximumWeight},
+         {"Med", PatientValue::Median},
+         {"Obj", PatientValue::Objective},
      }},
     {"Pesée%1", true,
      {
-         {"Date", "aledDate%1"},
-         {"Pesée", "aledPesee%1"},
-         {"Résultat", "aledRR%1"},
+         {"Date", PatientValue::WeighInDate},
+         {"Pesée", PatientValue::WeighInWeight},
+         {"Résultat", PatientValue::WeighInResult},
      }},
-    {"Enregistrement", false, {{"Nom", "edNom"}}},
+    {"Enregistrement", false, {{"Nom", PatientValue::UserName}}},
 };
 
-void AddSection(std::vector<PatientSetting>& table, const SectionOfFile& section, const QString& row)
+// The section's keys; `row` is the history row of a per-row section, 0 for the others.
+void AddSection(std::vector<PatientSetting>& table, const SectionOfFile& section, int row)
 {
     const QString name = QString::fromUtf8(section.name);
     for (const KeyOfSection& key : section.keys) {
         PatientSetting setting;
-        setting.section = row.isEmpty() ? name : name.arg(row);
+        setting.section = row == 0 ? name : name.arg(row);
         setting.key = QString::fromUtf8(key.key);
-        setting.sexButtons = key.field == nullptr;
-        if (key.field) {
-            const QString field = QString::fromUtf8(key.field);
-            setting.field = row.isEmpty() ? field : field.arg(row);
-        }
+        setting.value = key.value;
+        setting.row = row;
         setting.sectionErased = section.erased;
         table.push_back(setting);
     }
@@ -69,11 +66,11 @@ std::vector<PatientSetting> BuildTable()
     std::vector<PatientSetting> table;
     for (const SectionOfFile& section : kFile) {
         if (!QString::fromUtf8(section.name).contains(QLatin1String("%1"))) {
-            AddSection(table, section, QString());
+            AddSection(table, section, 0);
             continue;
         }
         for (int row = 1; row <= kHistoryRows; ++row)
-            AddSection(table, section, QString::number(row));
+            AddSection(table, section, row);
     }
     return table;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The patient settings file's layout in one table: every stored value with its section, its key
-// and the window's field it holds, in the order of the save; and the save and the load as
-// sequences over an IniFile. The values come from and go to the caller through a function, so
-// that the window, the tests and the fuzzers run the same sequences with or without a window.
+// and what it holds, in the order of the save; and the save and the load as sequences over an
+// IniFile. The values come from and go to the caller through a function, so that the window,
+// the tests and the fuzzers run the same sequences with or without a window. Which field of the
+// window holds each value is the window's business (its binding of stored values to fields).
 
 #include <QString>
 
@@ -11,14 +12,31 @@
 
 class IniFile;
 
+// What a stored value holds.
+enum class PatientValue {
+    Sex, // the two sex buttons, as SexButtonsValue gives them
+    Age,
+    Height,
+    InitialWeight,
+    BasalMetabolism,
+    BodyMassIndex,
+    MinimumWeight,
+    MaximumWeight,
+    Median,
+    Objective,
+    WeighInDate,   // of the history row `row`
+    WeighInWeight, // of the history row `row`
+    WeighInResult, // of the history row `row`
+    UserName,
+};
+
 // One stored value of the patient file.
 struct PatientSetting {
     QString section;
     QString key;
-    // The objectName of the window's text field whose text is stored; empty for the sex buttons.
-    QString field;
-    // The value of the two sex buttons rather than a field's text.
-    bool sexButtons = false;
+    PatientValue value = PatientValue::Sex;
+    // The history row, 1 (oldest) to kHistoryRows, of a weigh-in's value; 0 for the others.
+    int row = 0;
     // The save erases the whole section before it writes the section's first key.
     bool sectionErased = false;
 };

@@ -12,7 +12,7 @@ class QWidget;
 // The application title: task bar text and caption of the error box.
 inline const QString kApplicationTitle = QStringLiteral("Kelmora 1.0");
 
-class Dialogs : public GraphDialogs {
+class Dialogs : public Dravento::GraphDialogs {
 public:
     // Modal input box with OK and "Annuler", centred on the screen; returns the edited text
     // after OK and `defaultText` after cancel. The edit takes one line of at most `maxLength`
@@ -39,7 +39,7 @@ QString ErrorBoxText(const QString& message);
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent), graph_(parent) {}
-    void setParent(QWidget* parent) { parent_ = parent; graph_ = QtGraphDialogs(parent); }
+    void setParent(QWidget* parent) { parent_ = parent; graph_ = Dravento::QtGraphDialogs(parent); }
 
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void ShowMessage(const QString& text) override;
@@ -52,5 +52,5 @@ public:
 
 private:
     QWidget* parent_;
-    QtGraphDialogs graph_;
+    Dravento::QtGraphDialogs graph_;
 };

@@ -22,14 +22,6 @@
 
 #include <algorithm>
 
-// The text with its carriage returns and line feeds taken out.
-inline QString WithoutLineBreaks(QString text)
-{
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
-}
-
 class TypedTextValidator : public QValidator {
 public:
     // maxLength 0: no length limit.
@@ -47,7 +39,7 @@ public:
             if (i < cursor)
                 --cursor;
         }
-        return IsWindows1252(input) ? Acceptable : Invalid;
+        return Dravento::IsWindows1252(input) ? Acceptable : Invalid;
     }
 
     // How many characters the user may still type over the field's selection: the room
@@ -72,7 +64,7 @@ protected:
             typed = static_cast<const QInputMethodEvent*>(event)->commitString();
         const auto* edit = qobject_cast<const QLineEdit*>(watched);
         // Control characters type nothing; only printable ones are judged here.
-        if (edit && !edit->isReadOnly() && !typed.isEmpty() && typed[0].isPrint() && !IsWindows1252(typed))
+        if (edit && !edit->isReadOnly() && !typed.isEmpty() && typed[0].isPrint() && !Dravento::IsWindows1252(typed))
             BeepRefusedKey();
         return false;
     }

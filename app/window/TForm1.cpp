@@ -6,6 +6,7 @@
 #include "DecimalSeparator.h"
 #include "HelpViewer.h"
 #include "KelmoraResources.h"
+#include "MenuAndToolBar.h"
 #include "TAboutBox.h"
 
 #include <QCloseEvent>
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-
-#include <utility>
 
 namespace {
 
@@ -34,17 +33,17 @@ const QString kQuitUnsavedQuestion =
 } // namespace
 
 TForm1::TForm1(const Environment& environment, QWidget* parent)
-    : QMainWindow(parent), environment_(environment), outsideEdit_(environment.settingsPath)
+    : QMainWindow(parent), environment_(environment), dialogs_(*environment.dialogs),
+      outsideEdit_(environment.settingsPath)
 {
-    Q_ASSERT(environment_.dialogs);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaptionBeforeName);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     InitKelmoraResources();
     BuildLayout();
-    BuildCommands();
-    FindStoredFields();
+    BuildMenuAndToolBar(*this, *ToolBarBand,
+                        [this](CommandHandler handler) { Guarded([this, handler] { (this->*handler)(); }); });
     LetStoredFieldsHoldWholeTexts();
     FixSize();
     AboutBox1 = new TAboutBox(this);
@@ -75,7 +74,7 @@ void TForm1::FormDestroy()
 
 void TForm1::FormCreate()
 {
-    SetDecimalSeparator(QLatin1Char(','));
+    Dravento::SetDecimalSeparator(QLatin1Char(','));
     DateEdit1->setDate(QDate::currentDate());
     ChargeOptions();
     if (edNom->text().isEmpty()) {
@@ -89,7 +88,7 @@ void TForm1::FormCreate()
 
 void TForm1::AskUserName()
 {
-    edNom->setText(Shown().InputBox(kNamePromptCaption, kNamePrompt, QString(), kNameMaxLength));
+    edNom->setText(dialogs_.InputBox(kNamePromptCaption, kNamePrompt, QString(), kNameMaxLength));
 }
 
 QWidget* TForm1::FirstTabFocus() const
@@ -141,31 +140,25 @@ bool TForm1::FormCloseQuery()
     } catch (const KelmoraError& error) {
         // The first failure is shown as any error; from the second on, the user may leave
         // without saving. Unattended, the error goes to standard error every time.
-        if (!failedBefore || unattended_)
-            Shown().Error(error.message());
+        if (!failedBefore || dialogs_.Unattended())
+            dialogs_.Error(error.message());
         closeSaveFailed_ = true;
     }
     // A file that cannot be read is not saved over: the program may quit without writing. A
     // close that nobody attends (a signal) quits whatever the save gave.
-    if (saved || settingsUnreadable_ || unattended_)
+    if (saved || settingsUnreadable_ || dialogs_.Unattended())
         return true;
     if (!failedBefore)
         return false;
-    return environment_.dialogs->Question(
+    return dialogs_.Question(
         kApplicationTitle,
         kQuitUnsavedQuestion.arg(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath())));
 }
 
-void TForm1::BeUnattended()
-{
-    unattended_ = true;
-}
-
 void TForm1::SaveUnattended()
 {
-    const bool wasUnattended = std::exchange(unattended_, true);
+    const DialogSwitch::UnattendedWhile nobodyThere(dialogs_);
     Guarded([this] { SauveOptions(); });
-    unattended_ = wasUnattended;
 }
 
 void TForm1::ShowTabQuietly(QWidget* tab)

@@ -5,41 +5,37 @@
 // they raise are shown in the error box where the event entered (Guarded).
 //
 // It lives in app/window/, above core/ (computations, the history's shape), storage/ (the
-// patient file) and widgets/ (dialogs, filters, cells). Its code is split by responsibility,
-// one file each:
-//   TForm1.cpp                creation steps (FormCreate), first activation (FormActivate),
-//                             the name prompt, FormResize, closing (FormCloseQuery, FormDestroy)
-//                             and the focus rules (PageControl1Change, RadioButton1Click,
-//                             DateEdit1Exit)
-//   TForm1_Layout.cpp         the controls of both tabs from tables: places, labels, typing
-//                             limits, tab order, the sex buttons' single tab stop; FixSize
-//   TForm1_MenuAndToolBar.cpp BuildCommands: the main menu and the tool bar, one action per
-//                             command shared by its menu item and its tool button
-//   TForm1_ShellCommands.cpp  the shell's commands: new monitoring (tlbtnNouveauClick), new
-//                             user, quit, help, about
-//   TForm1_Settings.cpp       the binding of the patient file to the fields (SauveOptions,
-//                             ChargeOptions) through the table and sequences of PatientSettings.h;
-//                             an outside edit kept aside before a save (OutsideEdit.h)
-//   TForm1_Computations.cpp   initial status (tlbtnDonneesClick) with the BMI colour, weigh-in
-//                             (tlbtnPeseeClick), history shift (tlbtnCourbeClick)
-//   TForm1_CurveFeed.cpp      the curve feed (DessinerGraphique)
-//   TForm1_KeyFilters.cpp     the number fields' four key handlers and their Enter chaining;
-//                             NumberFieldFilter.h brings them the typed and pasted characters
-//   TForm1_DataReport.cpp     the data report on the clipboard (tlbtnCopierDonneesClick)
-//   TForm1_CurveOutput.cpp    printing the curve on the kept printer, copying it as a picture
-//   TForm1_Journal.cpp        the weigh-in journal beside the patient file (RecordInJournal)
+// patient file) and widgets/ (the history, the dialog switch, filters, cells). The window holds
+// its controls and the handlers; what has rules of its own is an object it uses:
+//   WeighInHistory      the history's group box and its 27 cells (widgets/)
+//   DialogSwitch        who answers the dialogs, attended or not (widgets/, made by main)
+//   StoredFields        the binding of the patient file's stored values to the fields
+//   MenuAndToolBar      the commands: main menu and tool bar, one action per command
+//   CurveFeed           the healthy range and the history's weights handed to the chart
+//   BmiBandColour       the BMI field's colours for its band
+// TForm1's own files:
+//   TForm1.cpp          creation steps (FormCreate), first activation (FormActivate), the
+//                       name prompt, FormResize, closing (FormCloseQuery, FormDestroy), the
+//                       session manager's save and the focus rules (PageControl1Change,
+//                       RadioButton1Click, DateEdit1Exit)
+//   TForm1_Layout.cpp   the controls of both tabs from tables: places, labels, typing limits,
+//                       tab order, the sex buttons' single tab stop; FixSize
+//   TForm1_Commands.cpp the handlers of the menu's and the tool bar's commands
+//   TForm1_KeyFilters.cpp the number fields' four key handlers and their Enter chaining;
+//                       NumberFieldFilter.h brings them the typed and pasted characters
+//   TForm1_Settings.cpp the patient file loaded into and saved from the fields (SauveOptions,
+//                       ChargeOptions) through the sequences of PatientSettings.h; an outside
+//                       edit kept aside before a save (OutsideEdit.h)
+//   TForm1_Journal.cpp  the weigh-in journal beside the patient file (RecordInJournal)
 
-#include "Dialogs.h"
+#include "DialogSwitch.h"
 #include "ErrorReporting.h"
-#include "HistoryShape.h"
 #include "OutsideEdit.h"
-#include "StandardErrorDialogs.h"
+#include "StoredFields.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
 #include <memory>
 #include <utility>
 
@@ -54,19 +50,24 @@ class QStatusBar;
 class QTabWidget;
 class QWidget;
 class TAboutBox;
+namespace Dravento {
 class TDraventoGraph;
+}
 class IniFile;
-enum class BmiBand;
+class WeighInHistory;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
+    // Binds the stored values to the fields below.
+    friend class StoredFields;
 
 public:
     // What the window needs from outside; the program passes the real ones,
     // tests their own settings path and scripted dialogs.
     struct Environment {
         QString settingsPath;
-        Dialogs* dialogs = nullptr;
+        // Made by main (by a test around its scripted dialogs); it outlives the window.
+        DialogSwitch* dialogs = nullptr;
         QString helpFilePath; // the French help file, beside the program
     };
 
@@ -82,12 +83,9 @@ public:
 
     const QString& SettingsPath() const { return environment_.settingsPath; }
 
-    // The program ends without anybody at the window (a signal, the end of the desktop
-    // session): from now on messages go to standard error instead of boxes, and a close is
-    // never refused, a failed save included.
-    void BeUnattended();
     // Saves the settings file now, messages on standard error; the window stays (the session
-    // manager asks this before the session ends).
+    // manager asks this before the session ends). Once the dialog switch is unattended (a
+    // signal, the end of the desktop session), a close is never refused, a failed save included.
     void SaveUnattended();
 
     // The weight computations' commands. They raise the program's errors: callers run them
@@ -127,16 +125,10 @@ private:
     template <class Handler>
     void Guarded(Handler&& handler)
     {
-        ReportErrors(Shown(), std::forward<Handler>(handler));
+        ReportErrors(dialogs_, std::forward<Handler>(handler));
     }
-    // Where messages and questions go: the boxes, or standard error once unattended.
-    Dialogs& Shown() { return unattended_ ? static_cast<Dialogs&>(unattendedDialogs_) : *environment_.dialogs; }
 
     void BuildLayout();
-    // The main menu and the tool bar, one action per command.
-    void BuildCommands();
-    // Finds the field of each stored text of the settings file by its name.
-    void FindStoredFields();
     // Lifts QLineEdit's length limit from every stored field.
     void LetStoredFieldsHoldWholeTexts();
     // The settings file for a load, its bytes remembered; ReadError marks it unreadable for the
@@ -161,9 +153,6 @@ private:
     void RecordInJournal();
     // Asks for the user's name (an empty text when cancelled) into edNom.
     void AskUserName();
-    // The background of edIMC for a BMI band; RestoreBmiColour gives back the window colour.
-    void ShowBmiBand(BmiBand band);
-    void RestoreBmiColour();
 
     // Key handlers of the number fields: `key` is the typed character, replaced by
     // kRefusedKey when refused. The Enter reactions raise the commands' errors.
@@ -174,26 +163,28 @@ private:
     // Puts the four handlers behind the number fields (NumberFieldFilter).
     void InstallKeyFilters();
 
+    // What the window was given, and who answers its dialogs.
     Environment environment_;
+    DialogSwitch& dialogs_;
     bool activated_ = false;
+
+    // The patient file and the journal.
     bool settingsUnreadable_ = false;
     bool journalErrorShown_ = false;
-    bool unattended_ = false;
-    StandardErrorDialogs unattendedDialogs_;
     // The settings file's bytes as last loaded or saved, to keep an outside edit before a save.
     OutsideEdit outsideEdit_;
     // A save at close failed: the next close that fails asks whether to quit without saving.
     bool closeSaveFailed_ = false;
-    // The fields whose texts the settings file stores, by name.
-    QHash<QString, QLineEdit*> storedFields_;
+    // The fields that hold the settings file's stored texts.
+    StoredFields storedFields_{*this};
 
+    // The controls, by tab and group box.
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QGroupBox* GroupBox3 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
     QGroupBox* GroupBox5 = nullptr;
     QWidget* ToolBarBand = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -217,15 +208,13 @@ private:
     QLineEdit* edPC = nullptr;
     QLineEdit* edConseil = nullptr;
 
-    // The weigh-in history, row 1 (oldest) at index 0 to row 9 (newest) at index 8.
-    std::array<QLineEdit*, kHistoryRows> aledDate{};
-    std::array<QLineEdit*, kHistoryRows> aledPesee{};
-    std::array<QLineEdit*, kHistoryRows> aledRR{};
+    // The weigh-in history (GroupBox4), second tab.
+    WeighInHistory* history_ = nullptr;
 
     QLineEdit* edNom = nullptr;     // hidden: the user's name
     QPlainTextEdit* Memo1 = nullptr; // hidden: carries the data report to the clipboard
 
-    TDraventoGraph* DraventoGraph1 = nullptr; // the weight curve, second tab
+    Dravento::TDraventoGraph* DraventoGraph1 = nullptr; // the weight curve, second tab
     TAboutBox* AboutBox1 = nullptr;
     // The current printer: made at the first print and kept for the run, so that each
     // print dialog opens on the printer and options confirmed last.

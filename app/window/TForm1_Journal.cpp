@@ -1,25 +1,24 @@
 // The weigh-in journal: each weigh-in that enters the history is also appended, for good, to
 // the journal beside the patient file.
 
-#include "HistoryShape.h"
 #include "TForm1.h"
+#include "WeighInHistory.h"
 #include "WeighInJournal.h"
 
 #include <QLineEdit>
 
 void TForm1::RecordInJournal()
 {
-    constexpr int newest = kHistoryRows - 1;
+    const WeighInHistory::Row newest = history_->RowAt(WeighInHistory::kNewest);
     try {
         AppendToJournal(JournalPathOf(environment_.settingsPath),
-                        {aledDate[newest]->text(), edNom->text(), aledPesee[newest]->text(), aledRR[newest]->text(),
-                         edPC->text()});
+                        {newest.date, edNom->text(), newest.weight, newest.result, edPC->text()});
     } catch (const JournalWriteError& error) {
         // The weigh-in is in the history and the patient file will hold it: the journal only
         // adds to them, so its failure is told once and the command goes on.
         if (!journalErrorShown_) {
             journalErrorShown_ = true;
-            environment_.dialogs->Error(error.message());
+            dialogs_.Error(error.message());
         }
     }
 }

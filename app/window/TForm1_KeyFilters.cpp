@@ -21,7 +21,7 @@ bool IsDigit(QChar key)
 void FilterDecimal(QChar& key)
 {
     const bool allowed = key == QChar(kBackspace) || key == QChar(kEnter) || key == QLatin1Char(',')
-                         || key == QLatin1Char('.') || IsDigit(key) || key == DecimalSeparator();
+                         || key == QLatin1Char('.') || IsDigit(key) || key == Dravento::DecimalSeparator();
     if (!allowed)
         key = QChar(kRefusedKey);
     if (key == QLatin1Char('.'))

@@ -4,11 +4,11 @@
 #include "DraventoGraph.h"
 #include "HistoryShape.h"
 #include "PlainTextMemo.h"
-#include "ReadOnlyCell.h"
 #include "SelectOnFocus.h"
 #include "TForm1.h"
 #include "TextFromStart.h"
 #include "TypedTextValidator.h"
+#include "WeighInHistory.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -195,23 +195,11 @@ void TForm1::BuildLayout()
     AddLabel(GroupBox3, QStringLiteral("Kg   ="), {422, 28});
 
     // Second tab: the weigh-in history and the curve.
-    GroupBox4 = AddGroupBox(TabSheet2, "GroupBox4", QStringLiteral("Résumé des pesées : "), {8, 16, 177, 273});
-    AddLabel(GroupBox4, QStringLiteral("Date"), {37, 24});
-    AddLabel(GroupBox4, QStringLiteral("Pesée"), {89, 24});
-    AddLabel(GroupBox4, QStringLiteral("Résultat"), {125, 24});
-    for (int row = 0; row < kHistoryRows; ++row) {
-        const int y = 48 + 24 * row;
-        const QString number = QString::number(row + 1);
-        const QString spoken = QStringLiteral("Pesée %1, ").arg(number);
-        aledDate[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledDate") + number, {16, y, 65, 21},
-                                         Qt::AlignHCenter, kInitialDateText, spoken + QStringLiteral("date"));
-        aledPesee[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledPesee") + number, {88, y, 33, 21},
-                                          Qt::AlignRight, zero, spoken + QStringLiteral("poids"));
-        aledRR[row] = MakeReadOnlyCell(GroupBox4, QStringLiteral("aledRR") + number, {128, y, 33, 21},
-                                       Qt::AlignRight, zero, spoken + QStringLiteral("résultat"));
-    }
+    history_ = new WeighInHistory(TabSheet2);
+    history_->setObjectName(QStringLiteral("GroupBox4"));
+    history_->setGeometry(8, 16, 177, 273);
     GroupBox5 = AddGroupBox(TabSheet2, "GroupBox5", QStringLiteral("Courbe du poids : "), {192, 16, 345, 273});
-    DraventoGraph1 = new TDraventoGraph(GroupBox5);
+    DraventoGraph1 = new Dravento::TDraventoGraph(GroupBox5);
     DraventoGraph1->setObjectName(QStringLiteral("DraventoGraph1"));
     DraventoGraph1->setGeometry(8, 24, 329, 241);
     DraventoGraph1->SetStretch(true);
@@ -220,7 +208,7 @@ void TForm1::BuildLayout()
     DraventoGraph1->SetAxisLineWidth(2);
     DraventoGraph1->SetHeaderFontSize(10);
     DraventoGraph1->SetAxisFontSize(6);
-    DraventoGraph1->SetDialogs(environment_.dialogs);
+    DraventoGraph1->SetDialogs(&dialogs_);
     // Named as its tab; the chart describes the curve itself after each drawing.
     DraventoGraph1->setAccessibleName(QStringLiteral("Courbe du poids"));
 

@@ -1,5 +1,6 @@
 // The patient settings file: the window's stored texts, verbatim, in the INI file
-// beside the program, as PatientSettings.h lays them out.
+// beside the program, as PatientSettings.h lays them out and StoredFields.h binds them to the
+// fields.
 
 #include "TForm1.h"
 
@@ -25,23 +26,11 @@ const QString kOutsideEditText = QStringLiteral(
 
 } // namespace
 
-void TForm1::FindStoredFields()
-{
-    for (const PatientSetting& setting : PatientSettingsTable()) {
-        if (setting.sexButtons)
-            continue;
-        auto* field = findChild<QLineEdit*>(setting.field);
-        if (!field)
-            qFatal("the stored field %s is not on the window", qPrintable(setting.field));
-        storedFields_.insert(setting.field, field);
-    }
-}
-
 void TForm1::LetStoredFieldsHoldWholeTexts()
 {
     // The file may hold texts of any length, and they are loaded and saved back whole; what
     // the user may type is limited by each field's validator, not by QLineEdit's own limit.
-    for (QLineEdit* field : std::as_const(storedFields_))
+    for (QLineEdit* field : storedFields_.All())
         field->setMaxLength(std::numeric_limits<int>::max());
 }
 
@@ -63,7 +52,7 @@ void TForm1::SauveOptions()
     IniFile ini;
     try {
         if (const QString kept = outsideEdit_.KeepOutsideVersion(); !kept.isEmpty())
-            Shown().Information(kOutsideEditCaption,
+            dialogs_.Information(kOutsideEditCaption,
                                 kOutsideEditText.arg(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath()),
                                                      QDir::toNativeSeparators(kept)));
         ini = IniFile::Load(SettingsPath());
@@ -73,9 +62,9 @@ void TForm1::SauveOptions()
         throw WriteError(QDir::toNativeSeparators(QFileInfo(SettingsPath()).absoluteFilePath()));
     }
     SavePatientSettings(ini, [this](const PatientSetting& setting) {
-        if (setting.sexButtons)
-            return SexButtonsValue(RadioButton1->isChecked(), RadioButton2->isChecked());
-        return storedFields_.value(setting.field)->text();
+        if (const QLineEdit* field = storedFields_.FieldOf(setting))
+            return field->text();
+        return SexButtonsValue(RadioButton1->isChecked(), RadioButton2->isChecked());
     });
     ini.Save(SettingsPath());
     outsideEdit_.RememberWritten(ini.ToBytes());
@@ -87,11 +76,10 @@ void TForm1::ChargeOptions()
         return;
     const IniFile ini = LoadSettingsFile();
     LoadPatientSettings(ini, [this](const PatientSetting& setting, const QString& value) {
-        if (!setting.sexButtons) {
+        if (QLineEdit* field = storedFields_.FieldOf(setting)) {
             // Set as read: the validator of a field the user types into takes line breaks out
             // of what it judges, and a carriage return that the file holds stays until the
             // user edits the field.
-            QLineEdit* field = storedFields_.value(setting.field);
             const QValidator* validator = field->validator();
             field->setValidator(nullptr);
             field->setText(value);

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <memory>
 
+using Dravento::TDraventoGraph;
+
 namespace {
 
 struct GalleryEntry {
@@ -26,15 +28,15 @@ struct GalleryEntry {
 };
 
 constexpr std::array<GalleryEntry, 9> kEntries{{
-    {GraphTypeBars, "1-bars", "Bars"},
-    {GraphTypeStackedBars, "2-stacked-bars", "Stacked bars"},
-    {GraphTypeLines, "3-lines", "Lines"},
-    {GraphTypeBarsWithAverage, "4-bars-with-average", "Bars with their average"},
-    {GraphTypePercentBars, "5-percent-bars", "Shares of each point"},
-    {GraphTypePie, "6-pie", "Pie of series 1"},
-    {GraphTypeLinesWithMarkers, "7-lines-with-markers", "Lines with markers"},
-    {GraphTypeMarkers, "8-markers", "Markers"},
-    {GraphTypeDeviationBars, "9-deviation-bars", "Deviation from the average"},
+    {Dravento::GraphTypeBars, "1-bars", "Bars"},
+    {Dravento::GraphTypeStackedBars, "2-stacked-bars", "Stacked bars"},
+    {Dravento::GraphTypeLines, "3-lines", "Lines"},
+    {Dravento::GraphTypeBarsWithAverage, "4-bars-with-average", "Bars with their average"},
+    {Dravento::GraphTypePercentBars, "5-percent-bars", "Shares of each point"},
+    {Dravento::GraphTypePie, "6-pie", "Pie of series 1"},
+    {Dravento::GraphTypeLinesWithMarkers, "7-lines-with-markers", "Lines with markers"},
+    {Dravento::GraphTypeMarkers, "8-markers", "Markers"},
+    {Dravento::GraphTypeDeviationBars, "9-deviation-bars", "Deviation from the average"},
 }};
 
 // Three series over six months.

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace Dravento {
+
 namespace {
 
 QChar& Separator()
@@ -21,3 +23,5 @@ void SetDecimalSeparator(QChar separator)
 {
     Separator() = separator;
 }
+
+} // namespace Dravento

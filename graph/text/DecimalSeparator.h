@@ -4,5 +4,9 @@
 
 #include <QChar>
 
+namespace Dravento {
+
 QChar DecimalSeparator();
 void SetDecimalSeparator(QChar separator);
+
+} // namespace Dravento

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Dravento {
+
 // A text of at most N characters: whatever is assigned is cut to its first N
 // characters, so no caller can store a longer one.
 template <int N>
@@ -46,3 +48,5 @@ private:
 
     QString text_;
 };
+
+} // namespace Dravento

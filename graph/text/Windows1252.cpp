@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace Dravento {
+
 namespace {
 
 // Code points of the bytes 80 to 9F; the undefined ones keep their own value.
@@ -62,3 +64,5 @@ bool IsWindows1252(const QString& text)
     }
     return true;
 }
+
+} // namespace Dravento

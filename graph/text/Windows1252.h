@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace Dravento {
+
 QString FromWindows1252(const QByteArray& bytes);
 
 // Characters outside the code page become '?'; the fields whose texts are stored
@@ -14,3 +16,5 @@ QByteArray ToWindows1252(const QString& text);
 
 bool IsWindows1252(QChar c);
 bool IsWindows1252(const QString& text);
+
+} // namespace Dravento

@@ -11,6 +11,8 @@
 #include <limits>
 #include <ostream>
 
+namespace Dravento {
+
 namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
@@ -128,3 +130,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, AbsurdSettings, testing::ValuesIn(kCases),
                                      name += ch;
                              return name;
                          });
+
+} // namespace Dravento

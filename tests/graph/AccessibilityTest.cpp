@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace Dravento {
+
 namespace {
 
 QString Told(TDraventoGraph& graph, QAccessible::Text text)
@@ -86,3 +88,5 @@ TEST(GraphAccessibility, PrintingLeavesTheScreensDescription)
     PrintGraphOn(graph, canvas, page.size());
     EXPECT_EQ(before, Told(graph, QAccessible::Description));
 }
+
+} // namespace Dravento

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 // A bar context: points at 45 + p * XSpacing, zero line and bar base at y 220, 20 pixels a step.
@@ -191,3 +193,5 @@ TEST(BarGraphDispatch, EachBarTypeDrawsItsBarsAfterTheFrame)
         EXPECT_TRUE(r.dialogs.messages.isEmpty());
     }
 }
+
+} // namespace Dravento

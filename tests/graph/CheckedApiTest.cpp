@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace Dravento {
+
 TEST(CheckedApi, WritesOutsideTheRecordAreIgnored)
 {
     RecordedGraph r;
@@ -162,3 +164,5 @@ TEST(CheckedApi, PictureIsACopyOfTheCurrentPicture)
     fresh.AutoScale();
     EXPECT_TRUE(lines == fresh.Picture());
 }
+
+} // namespace Dravento

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 TEST(ColorText, NamesThenNumbersElseTheFallback)
 {
     const QPalette palette = QGuiApplication::palette();
@@ -154,3 +156,5 @@ TEST(ColorScheme, BareNamesLieInTheProgramFolderAndFullPathsStay)
     graph.SetSchemeFileName(full);
     EXPECT_EQ(full, graph.SchemeFilePath());
 }
+
+} // namespace Dravento

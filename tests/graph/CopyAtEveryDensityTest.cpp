@@ -20,6 +20,8 @@
 
 #include <functional>
 
+namespace Dravento {
+
 namespace {
 
 QString ReferenceFolder()
@@ -103,3 +105,5 @@ TEST(CopyAtEveryDensity, PrintedPageIsTheSameAtEveryDensity)
 }
 
 } // namespace
+
+} // namespace Dravento

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 TEST(ShortString, CutsLongerTextsToSeventyCharacters)
 {
     GraphText text = QString(71, QLatin1Char('a'));
@@ -88,3 +90,5 @@ TEST(Creation, PublishesTheSixteenPropertiesWithTheirDefaults)
     EXPECT_EQ(90, graph.LegendWidth());
     EXPECT_TRUE(SameImage(graph.Picture(), before));
 }
+
+} // namespace Dravento

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 // A deviation context: plot from (45, 20), PlotWidth 155 and PlotHeight 220 as coordinates,
@@ -138,3 +140,5 @@ TEST(DeviationBarDispatch, TypeNineErasesTheFrameAndKeepsTheZeroOffset)
     // The centred labels stay: 20 steps, the first 10 steps left of zero.
     EXPECT_EQ(QString::number(-10 * r.graph.Data().YStep), r.graph.Data().YAxisLabels[1].Text());
 }
+
+} // namespace Dravento

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Dravento {
+
 TEST(ExtremeInputs, YAxisLabelsShowTheMagnitudeOfAnyFiniteValue)
 {
     const DecimalSeparatorScope comma(QLatin1Char(','));
@@ -91,3 +93,5 @@ TEST(ExtremeInputs, MouseEventsAnywhereGiveCoordinatesWithinInt)
         EXPECT_EQ(row.expected, QPoint(released[2].toInt(), released[3].toInt()));
     }
 }
+
+} // namespace Dravento

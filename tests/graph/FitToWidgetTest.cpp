@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 // The main window's curve on a shown control of 329 x 241.
@@ -65,3 +67,5 @@ TEST(FitToWidget, OnAResizeDrawsAsResizeGraphAndTheLastOperation)
         EXPECT_EQ(owned.graph.LastRenderScale().YStep, fitted.graph.LastRenderScale().YStep);
     }
 }
+
+} // namespace Dravento

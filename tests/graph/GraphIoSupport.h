@@ -4,6 +4,8 @@
 #include "DecimalSeparator.h"
 #include "GraphTestSupport.h"
 
+namespace Dravento {
+
 // Sets the process-wide decimal separator for the lifetime of the object.
 class DecimalSeparatorScope {
 public:
@@ -24,3 +26,5 @@ inline void DrawThreeFlatSeries(TDraventoGraph& graph)
     flat.weights.fill(75.5);
     FeedCurve(graph, QSize(500, 300), flat, true);
 }
+
+} // namespace Dravento

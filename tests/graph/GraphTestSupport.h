@@ -4,7 +4,7 @@
 // main window feeds it, and lookups of drawn texts and pixels.
 
 #include "DraventoGraph.h"
-#include "DraventoGraphPrivate.h"
+#include "ActiveCanvasOverride.h"
 #include "DrawingSession.h"
 #include "GraphDialogs.h"
 #include "GraphPrimitives.h"
@@ -25,6 +25,8 @@
 #include <optional>
 #include <ostream>
 #include <vector>
+
+namespace Dravento {
 
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kBlack(0, 0, 0);
@@ -202,3 +204,5 @@ inline QColor PixelAt(const QImage& image, int x, int y)
 {
     return QColor(image.pixel(x, y));
 }
+
+} // namespace Dravento

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace Dravento {
+
 namespace {
 
 int Round(double x)
@@ -202,3 +204,5 @@ TEST_F(TypesOnPicture, DeviationBarsLeftAndRightOfZero)
     EXPECT_NE(kRed, At(zeroX + 3, d.PlotTop + 2 * band + band / 2));
     EXPECT_EQ(0, d.YZeroOffset);
 }
+
+} // namespace Dravento

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace Dravento {
+
 // A recording canvas whose text is `legendCharWidth` pixels per character in the legend font
 // (7 points) and `otherCharWidth` in every other font, so that a test sees which font measured.
 class FontAwareCanvas : public RecordingCanvas {
@@ -74,3 +76,5 @@ inline std::vector<Box> BoxesAfterLastErase(const RecordingCanvas& canvas)
             return {boxes.begin() + static_cast<std::ptrdiff_t>(i) + 1, boxes.end()};
     return boxes;
 }
+
+} // namespace Dravento

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 const QString kForty = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCD");
@@ -220,3 +222,5 @@ TEST(SeriesLegendPlace, BelowNineLongLabelRowsOnScreenAndWhilePrinting)
         EXPECT_EQ(row.below, whiteBoxes[1].edges[1] - d.PlotTop);
     }
 }
+
+} // namespace Dravento

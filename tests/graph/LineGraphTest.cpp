@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 // Three series of `points` points drawn as `type`; axis lines 2 wide, thick lines 4 wide.
@@ -120,3 +122,5 @@ TEST_F(LineGraphs, ZeroValuesLieOnTheZeroLine)
     // -2 steps: the bottom value line, step 1.
     EXPECT_EQ(d.PlotTop + 10 * f.YSpacing, markers[2].args[3]);
 }
+
+} // namespace Dravento

@@ -4,9 +4,12 @@
 #include "RenderFrame.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace Dravento {
 
 namespace {
 
@@ -343,6 +346,25 @@ TEST_F(GraphMouse, ControlFiresItsOwnMouseEventsWithTheCursorRestored)
     EXPECT_EQ(180, graph.LegendWidth()) << "every button drags";
 }
 
+TEST_F(GraphMouse, ADoubleClickIsAPressAndADisabledControlTakesNoMouse)
+{
+    int downs = 0;
+    QObject::connect(&graph, &TDraventoGraph::OnMouseDown, [&] { ++downs; });
+    const QPointF at(PointX(3), PlotMiddleY());
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, graph.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(&graph, &doubleClick);
+    EXPECT_EQ(1, downs);
+    EXPECT_TRUE(doubleClick.isAccepted());
+    EXPECT_TRUE(graph.ValueInfoShown());
+    Release(at.x(), at.y());
+
+    graph.setEnabled(false);
+    Press(at.x(), at.y());
+    EXPECT_EQ(1, downs);
+    EXPECT_FALSE(graph.ValueInfoShown());
+}
+
 TEST(SizingCursor, ControlDestroyedMidDragRestoresTheCursor)
 {
     {
@@ -393,3 +415,5 @@ TEST(HitTestValue, PointAndSeriesUnderThePress)
         EXPECT_EQ(row.series, hit.series);
     }
 }
+
+} // namespace Dravento

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace Dravento {
+
 namespace {
 
 QStringList Labels(const GraphData& d, int count)
@@ -224,3 +226,5 @@ TEST(DrawPresetLineGraph, RedrawsAsLinesWithTheScaleOfTheLastRender)
     EXPECT_EQ(before.YLegendCount, r.graph.Data().YLegendCount);
     EXPECT_EQ(1, r.graph.Data().YZeroOffset);
 }
+
+} // namespace Dravento

@@ -29,24 +29,24 @@ for f in include/DraventoGraph/DraventoGraph.h include/DraventoGraph/ShortString
          include/DraventoGraph/Export.h include/DraventoGraph/Version.h \
          lib/cmake/DraventoGraph/DraventoGraphConfig.cmake \
          lib/cmake/DraventoGraph/DraventoGraphConfigVersion.cmake \
-         lib/libdraventograph.so.1.0.0 lib/libdraventograph.so.1 lib/libdraventotext.so.1 \
+         lib/libdraventograph.so.2.0.0 lib/libdraventograph.so.2 lib/libdraventotext.so.2 \
          share/doc/DraventoGraph/LICENSE; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 
 # Every symbol a library exports must be public API: the members, virtual tables and type
-# information of the chart's three public classes, the text library's six functions, and the
-# linker's own markers.
+# information of the chart's three public classes and its luminance, the text library's six
+# functions, all in the namespace Dravento, and the linker's own markers.
 exported() {
   nm -D --defined-only "$1" | awk '{print $3}' | grep -v -x -E '_edata|_end|__bss_start|_init|_fini' | c++filt
 }
-public_class='((non-virtual thunk to |vtable for |typeinfo for |typeinfo name for )?(TDraventoGraph|GraphDialogs|QtGraphDialogs)(::|$))'
-unexpected=$(exported "$prefix/lib/libdraventograph.so.1" | grep -v -E "^$public_class" || true)
+public_class='((non-virtual thunk to |vtable for |typeinfo for |typeinfo name for )?Dravento::(TDraventoGraph|GraphDialogs|QtGraphDialogs)(::|$)|Dravento::RelativeLuminance\()'
+unexpected=$(exported "$prefix/lib/libdraventograph.so.2" | grep -v -E "^($public_class)" || true)
 [ -z "$unexpected" ] || { echo "exported but not public API (draventograph):"; echo "$unexpected"; exit 1; }
-text_api='(FromWindows1252|ToWindows1252|IsWindows1252|DecimalSeparator|SetDecimalSeparator)\('
-unexpected=$(exported "$prefix/lib/libdraventotext.so.1" | grep -v -E "^$text_api" || true)
+text_api='Dravento::(FromWindows1252|ToWindows1252|IsWindows1252|DecimalSeparator|SetDecimalSeparator)\('
+unexpected=$(exported "$prefix/lib/libdraventotext.so.2" | grep -v -E "^$text_api" || true)
 [ -z "$unexpected" ] || { echo "exported but not public API (draventotext):"; echo "$unexpected"; exit 1; }
-grep -q -x -F 'TDraventoGraph::AutoScale()' <<<"$(exported "$prefix/lib/libdraventograph.so.1")" ||
+grep -q -x -F 'Dravento::TDraventoGraph::AutoScale()' <<<"$(exported "$prefix/lib/libdraventograph.so.2")" ||
   { echo "the public API is not exported"; exit 1; }
 # No test hook, test tool or private header reaches the installed headers' code (their comments
 # may name the private parts).
@@ -59,7 +59,7 @@ cmake -S "$source_dir/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=R
 cmake --build "$work/example"
 
 version=$(QT_QPA_PLATFORM=offscreen "$work/example/graph_gallery" --version)
-[ "$version" = "DraventoGraph 1.0.0" ] || { echo "version macros: $version"; exit 1; }
+[ "$version" = "DraventoGraph 2.0.0" ] || { echo "version macros: $version"; exit 1; }
 
 QT_QPA_PLATFORM=offscreen "$work/example/graph_gallery" --pictures "$work/pictures"
 count=$(ls "$work/pictures"/*.png | wc -l)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 // Whether the 7 x 7 square around (x, y) holds a pixel of `color`.
@@ -111,3 +113,5 @@ TEST(Picture, TransparentLeavesTheBackgroundColourUnpaintedOnALightPanel)
         EXPECT_GT(drawn, 100);
     }
 }
+
+} // namespace Dravento

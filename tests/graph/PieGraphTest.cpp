@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 const QColor kGrey(136, 136, 136);
@@ -208,3 +210,5 @@ TEST_F(PieGraph, SharesOfAllValuesBeyondPointCountStayUncovered)
         EXPECT_EQ(kSeriesColors[3 - i], pies[i].state.brushColor);
     }
 }
+
+} // namespace Dravento

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 // The default style with axis lines wider than thick lines, so that each width tells which
@@ -91,3 +93,5 @@ TEST(Primitives, FillBoxUsesTheSlotColourAndDottedLinesRestoreTheSolidPen)
     EXPECT_EQ(std::vector<int>({0, 5, 50, 5}), lines[0].args);
     EXPECT_EQ(PenStyle::Solid, canvas.State().penStyle);
 }
+
+} // namespace Dravento

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace Dravento {
+
 namespace {
 
 // The plot rectangle and legend width of the control.
@@ -192,3 +194,5 @@ TEST_F(GraphPrinting, ClipboardHoldsThePictureAsLastRenderedOnScreen)
     EXPECT_EQ(picture.size(), copied.size());
     EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
 }
+
+} // namespace Dravento

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 TEST(QtCanvasPie, HalfOfAnOddBoxSplitsOnTheCentreColumn)
 {
     // Box 201 wide from 10: pixels 10..210, centre 110; the pie slice's radials run straight
@@ -41,3 +43,5 @@ TEST(QtCanvasPie, RadialsCloserThanASixteenthOfADegreeGiveASliverNotTheDisc)
     EXPECT_EQ(kWhite, PixelAt(image, 15, 10));
     EXPECT_EQ(kWhite, PixelAt(image, 10, 15));
 }
+
+} // namespace Dravento

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 const QColor kYellow(255, 255, 0);
@@ -121,3 +123,5 @@ TEST(QtCanvas, PieRunsCounterClockwiseFromTheStartRadial)
     EXPECT_EQ(kRed, PixelAt(full, 15, 15));
     EXPECT_EQ(kWhite, PixelAt(full, 21, 10));
 }
+
+} // namespace Dravento

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace Dravento {
+
 class ReferenceCanvas : public Canvas {
 public:
     // Draws on `device`, or with a painter the caller has begun (a page).
@@ -146,3 +148,5 @@ private:
     QPaintDevice* device_;
     QPainter* painter_ = nullptr;
 };
+
+} // namespace Dravento

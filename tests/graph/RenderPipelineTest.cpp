@@ -6,6 +6,8 @@
 
 #include <limits>
 
+namespace Dravento {
+
 namespace {
 
 // A control drawing on a recording canvas (6 pixels per character, 12 high) with scripted dialogs.
@@ -307,3 +309,5 @@ TEST_F(RenderPipeline, SameDataGivesTheSameCalls)
         EXPECT_EQ(first[i].args, canvas.Calls()[i].args);
     }
 }
+
+} // namespace Dravento

@@ -11,6 +11,8 @@
 #include <functional>
 #include <random>
 
+namespace Dravento {
+
 namespace {
 
 // The same calls on the control's canvas and on the reference, each on a white image.
@@ -343,3 +345,5 @@ TEST(SamePixels, PrinterPage)
 }
 
 } // namespace
+
+} // namespace Dravento

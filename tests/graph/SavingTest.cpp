@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Dravento {
+
 namespace {
 
 // A control of 420 x 260 with three series, its legends and headers drawn as bars.
@@ -114,3 +116,5 @@ TEST(SaveGraph, UnknownSuffixEmptySizeOrUnwritableFileSaveNothing)
         EXPECT_FALSE(s.graph.SaveGraph(dir.filePath(QString::fromLatin1(name)))) << name;
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
+
+} // namespace Dravento

@@ -14,6 +14,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+namespace Dravento {
+
 namespace {
 
 const QByteArray kBlueScheme = "[Scheme1]\r\n1=clBlue\r\n";
@@ -114,3 +116,5 @@ TEST(SchemeFile, HostileFilesGiveTheDefaultColoursAtOnce)
         EXPECT_EQ(row.read ? QColor(Qt::blue) : DefaultSlotColor(1), ColorSchemeSnapshot::Load(row.path).Color(1, 1));
     }
 }
+
+} // namespace Dravento

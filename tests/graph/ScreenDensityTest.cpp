@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+namespace Dravento {
+
 namespace {
 
 QScreen* ScreenOfRatio(qreal ratio)
@@ -284,3 +286,5 @@ TEST(ScreenDensity, MoveToAnotherRatioRedrawsWithoutTheRendersSideEffects)
         moved.graph.SetDialogs(nullptr);
     }
 }
+
+} // namespace Dravento

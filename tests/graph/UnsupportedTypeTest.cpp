@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace Dravento {
+
 namespace {
 
 // Dialogs whose message box runs `whileOpen`, as a real box's event loop would run events.
@@ -88,3 +90,5 @@ TEST_F(UnsupportedGraphType, AResizeDuringThePrintedBoxFitsThePictureAfterThePri
     EXPECT_EQ(250 - 2 * graph.Data().PlotTop, graph.Data().PlotHeight);
     EXPECT_EQ(2, dialogs.messages.size());  // the page's render and the screen's after the print
 }
+
+} // namespace Dravento

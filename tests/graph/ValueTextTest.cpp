@@ -6,6 +6,8 @@
 
 #include <limits>
 
+namespace Dravento {
+
 TEST(FixedPointText, SevenSignificantDigitsThreeDecimals)
 {
     const DecimalSeparatorScope comma(QLatin1Char(','));
@@ -46,3 +48,5 @@ TEST(FixedPointText, UsesTheProcessWideDecimalSeparator)
     EXPECT_EQ(QStringLiteral("75.500"), FixedPointText(75.5));
     EXPECT_EQ(QStringLiteral("1.000000E+007"), FixedPointText(1e7));
 }
+
+} // namespace Dravento

@@ -1,6 +1,8 @@
 #pragma once
-// A main window on a settings file in a fresh temporary folder, with scripted dialogs.
+// A main window on a settings file in a fresh temporary folder, with scripted dialogs behind
+// the dialog switch.
 
+#include "DialogSwitch.h"
 #include "PatientFile.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
@@ -63,7 +65,7 @@ protected:
         form.reset();
         const QString help = dir.filePath(QStringLiteral("Kelmora.html"));
         form = std::make_unique<TForm1>(
-            TForm1::Environment{settingsPath.isEmpty() ? SettingsPath() : settingsPath, &dialogs, help});
+            TForm1::Environment{settingsPath.isEmpty() ? SettingsPath() : settingsPath, &dialogSwitch, help});
         return *form;
     }
     // Creates, shows and activates the window, so that the first activation has run.
@@ -87,5 +89,6 @@ protected:
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    DialogSwitch dialogSwitch{dialogs};
     std::unique_ptr<TForm1> form;
 };

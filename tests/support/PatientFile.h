@@ -1,7 +1,8 @@
 #pragma once
 // A patient file as tests, benchmarks and fuzzers build and read it: the stored values by the
 // window's field names, written and read by the program's own save and load sequences, so that
-// they follow the file's layout wherever it changes.
+// they follow the file's layout wherever it changes. The names are the tests' own statement of
+// which field holds which value; a test of the window's binding holds the window to them.
 
 #include "IniFile.h"
 #include "PatientSettings.h"
@@ -12,13 +13,56 @@
 #include <QString>
 #include <QStringList>
 
+// The objectName of the window's field that holds `setting`'s text; empty for the sex value,
+// which the two sex buttons hold.
+inline QString FieldNameOf(const PatientSetting& setting)
+{
+    const QString row = QString::number(setting.row);
+    switch (setting.value) {
+    case PatientValue::Sex:
+        return QString();
+    case PatientValue::Age:
+        return QStringLiteral("edAge");
+    case PatientValue::Height:
+        return QStringLiteral("edTaille");
+    case PatientValue::InitialWeight:
+        return QStringLiteral("edPInitial");
+    case PatientValue::BasalMetabolism:
+        return QStringLiteral("edMB");
+    case PatientValue::BodyMassIndex:
+        return QStringLiteral("edIMC");
+    case PatientValue::MinimumWeight:
+        return QStringLiteral("edPMin");
+    case PatientValue::MaximumWeight:
+        return QStringLiteral("edPMax");
+    case PatientValue::Median:
+        return QStringLiteral("edMediane");
+    case PatientValue::Objective:
+        return QStringLiteral("edObjectif");
+    case PatientValue::WeighInDate:
+        return QStringLiteral("aledDate") + row;
+    case PatientValue::WeighInWeight:
+        return QStringLiteral("aledPesee") + row;
+    case PatientValue::WeighInResult:
+        return QStringLiteral("aledRR") + row;
+    case PatientValue::UserName:
+        return QStringLiteral("edNom");
+    }
+    return QString();
+}
+
+inline bool IsSexValue(const PatientSetting& setting)
+{
+    return setting.value == PatientValue::Sex;
+}
+
 // The name of every field whose text the file stores, in the order of the file.
 inline QStringList StoredFieldNames()
 {
     QStringList names;
     for (const PatientSetting& setting : PatientSettingsTable()) {
-        if (!setting.sexButtons)
-            names << setting.field;
+        if (!IsSexValue(setting))
+            names << FieldNameOf(setting);
     }
     return names;
 }
@@ -27,7 +71,7 @@ inline QStringList StoredFieldNames()
 inline const PatientSetting& SettingOf(const QString& field)
 {
     for (const PatientSetting& setting : PatientSettingsTable()) {
-        if (setting.sexButtons ? field.isEmpty() : setting.field == field)
+        if (FieldNameOf(setting) == field)
             return setting;
     }
     qFatal("no stored field %s", qPrintable(field));
@@ -37,11 +81,11 @@ inline const PatientSetting& SettingOf(const QString& field)
 // key with a value.
 inline QByteArray SectionLine(const PatientSetting& setting)
 {
-    return '[' + ToWindows1252(setting.section) + ']';
+    return '[' + Dravento::ToWindows1252(setting.section) + ']';
 }
 inline QByteArray KeyLine(const PatientSetting& setting, const QByteArray& value)
 {
-    return ToWindows1252(setting.key) + '=' + value;
+    return Dravento::ToWindows1252(setting.key) + '=' + value;
 }
 
 struct PatientFile {
@@ -52,14 +96,14 @@ struct PatientFile {
 
     QString Value(const PatientSetting& setting) const
     {
-        return setting.sexButtons ? sex : texts.value(setting.field);
+        return IsSexValue(setting) ? sex : texts.value(FieldNameOf(setting));
     }
     void SetValue(const PatientSetting& setting, const QString& value)
     {
-        if (setting.sexButtons)
+        if (IsSexValue(setting))
             sex = value;
         else
-            texts.insert(setting.field, value);
+            texts.insert(FieldNameOf(setting), value);
     }
 
     // The program's save of these values into `ini`.

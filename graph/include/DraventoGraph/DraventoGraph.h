@@ -4,35 +4,37 @@
 //
 // How a render runs. Every operation that draws (AutoScale, ResizeGraph, DrawPresetLineGraph,
 // SetValue and SetHeader with AutoUpdateGraph) ends in DrawGraph. DrawGraph opens a
-// DrawingSession (DrawingSession.h): the primitives (GraphPrimitives) bound to the active
-// canvas (the picture's QtCanvas, or the printer's while FPrinting) and to one reading of the
-// colour-scheme file.
-// It then runs RenderGraph (RenderGraph.cpp):
-//   ClearCanvas -> clamps -> PlotTop re-fit (screen only) -> y-axis labels
-//   -> saved scale and type override (GraphScale.cpp) -> render frame (RenderFrame.cpp)
+// DrawingSession (control/DrawingSession.h): the primitives (render/GraphPrimitives.h) bound to
+// the active canvas (the picture's, or the printer's while FPrinting) and to one reading of the
+// colour-scheme file (colours/).
+// It then runs the render sequence (render/RenderGraph.cpp), written once:
+//   erase -> clamps -> PlotTop re-fit (screen only) -> y-axis labels
+//   -> saved scale and type override (scale/GraphScale.cpp) -> render frame (RenderFrame.cpp)
 //   -> DrawAxes -> DrawXLabelsAndLegends -> DrawHeader -> DrawXAxisHeader (GraphFrame.cpp)
 //   -> one switch on GraphType to the type's drawing (DrawLineGraphs.cpp, ...).
 // Each drawing receives one RenderContext: primitives, record, values, settings, frame.
-// On screen the active canvas is a DeferredCanvas: it measures texts at once but keeps the
-// drawing calls, and drops those that a later render's full erase hides. They reach the
-// picture at the next look: paintEvent, Picture() (clipboard, tests), a resize discards them.
-// paintEvent shows the picture, stretched or transparent as the control is set. On a screen
-// whose device pixel ratio is not 1 every screen session also draws the same calls at once on
-// a ScreenPicture at that ratio (MirrorCanvas), and paintEvent shows that one; after a move
-// to a screen of another ratio a render follows.
+// On screen the active canvas is a DeferredCanvas (canvas/): it measures texts at once but keeps
+// the drawing calls, and drops those that a later render's full erase hides. A render of a
+// picture nobody looks at yet lays out now and keeps its drawing, the second half of the same
+// sequence. The calls reach the picture at the next look: paintEvent, Picture() (clipboard,
+// tests); a resize discards them. The picture and its painting, stretched or transparent as the
+// control is set, are control/GraphPicture.cpp's. On a screen whose device pixel ratio is not 1
+// every screen session also draws the same calls at once on a ScreenPicture at that ratio
+// (MirrorCanvas), and paintEvent shows that one; after a move to a screen of another ratio a
+// render follows.
 //
-// Mouse (GraphMouse.cpp): a press above or below the plot opens the header's input box and
-// renders; a press in the plot finds its point and series (HitTest.cpp) and draws the value
-// box (ValueInfoBox.cpp, its numbers from ValueText.cpp) in a session of its own, which the
-// render at the release erases; a press on the plot's right edge drags the border to the
-// legend under the sizing cursor (SizingCursor.cpp). PrintGraph (GraphPrinting.cpp) lays the
-// plot out for the page and renders through an ActiveCanvasOverride onto a QtCanvas on the
-// printer's painter; the picture stays. SaveGraph (GraphSaving.cpp) takes the same path onto an
-// SVG or PDF painter, or writes the picture as PNG. With FitToWidget a resize runs ResizeGraph
-// and the last rendering operation (GraphFit.cpp).
+// Mouse (control/mouse/MouseEditor.cpp, an event filter on the control): a press above or below
+// the plot opens the header's input box and renders; a press in the plot finds its point and
+// series (HitTest.cpp) and draws the value box (render/ValueInfoBox.cpp, its numbers from
+// scale/ValueText.cpp) in a session of its own, which the render at the release erases; a press
+// on the plot's right edge drags the border to the legend under the sizing cursor. PrintGraph
+// (control/GraphPrinting.cpp) lays the plot out for the page and renders through an
+// ActiveCanvasOverride onto a QtCanvas on the printer's painter; the picture stays. SaveGraph
+// (GraphSaving.cpp) takes the same path onto an SVG or PDF painter, or writes the picture as
+// PNG. With FitToWidget a resize runs ResizeGraph and the last rendering operation (GraphFit.cpp).
 //
-// The control's state lies in TDraventoGraphPrivate (DraventoGraphPrivate.h, not installed);
-// this header holds only the pointer to it.
+// The control's state lies in TDraventoGraphPrivate (control/DraventoGraphPrivate.h, not
+// installed), one part per concern; this header holds only the pointer to it.
 
 #include "Export.h"
 #include "GraphData.h"
@@ -50,6 +52,9 @@
 
 class QPrinter;
 class QResizeEvent;
+
+namespace Dravento {
+
 class TDraventoGraphPrivate;
 
 // The chart control. It owns its picture, its data record and its values.
@@ -163,7 +168,7 @@ public:
     // Redraws the whole graph on the active canvas.
     void DrawGraph();
 
-    // Mouse editing and value info (GraphMouse.cpp).
+    // Mouse editing and value info (GraphMouse.cpp, MouseEditor.cpp).
     // Input box for the header; renders after OK and after cancel.
     void EditHeader();
     // Input box for the x-axis header; renders after OK and after cancel.
@@ -232,16 +237,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // With FitToWidget, fits the graph to the new size.
     void resizeEvent(QResizeEvent* event) override;
-    // Forward to MouseDown and MouseUp in control pixels.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // Press and release of any button: header editing, value box, legend drag.
+    // Press and release of any button in control pixels: header editing, value box, legend
+    // drag; the control's mouse editor does the same for the control's own mouse events.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
 private:
     // Every field of the control, and the functions that only the library calls, lie in the
-    // private-data class, so that a 1.x release can add state without changing this class.
+    // private-data class, so that a 2.x release can add state without changing this class.
     friend class TDraventoGraphPrivate;
     std::unique_ptr<TDraventoGraphPrivate> d_;
 };
+
+} // namespace Dravento

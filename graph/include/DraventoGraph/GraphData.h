@@ -1,7 +1,7 @@
 #pragma once
 // The chart component's data record GraphData, which callers read through TDraventoGraph::Data().
 // Indices of points, series and labels count from 1, as callers use them. The record is a
-// plain value of fixed layout, part of the ABI of version 1.
+// plain value of fixed layout, part of the ABI of version 2.
 
 #include "GraphTypes.h"
 #include "ShortString.h"
@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+namespace Dravento {
 
 // The texts of the graph record and the control's font names.
 using GraphText = ShortString<70>;
@@ -77,3 +79,5 @@ struct SavedScale {
     double YStep = 1.0;
     std::int32_t YLegendCount = 10;
 };
+
+} // namespace Dravento

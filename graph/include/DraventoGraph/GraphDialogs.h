@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace Dravento {
+
 class DRAVENTOGRAPH_EXPORT GraphDialogs {
 public:
     virtual ~GraphDialogs() = default;
@@ -29,3 +31,5 @@ public:
 private:
     QWidget* parent_;
 };
+
+} // namespace Dravento

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace Dravento {
+
 // Series side by side at each point.
 inline constexpr std::int32_t GraphTypeBars = 1;
 // Series stacked from the zero line.
@@ -21,3 +23,5 @@ inline constexpr std::int32_t GraphTypeLinesWithMarkers = 7;
 inline constexpr std::int32_t GraphTypeMarkers = 8;
 // Horizontal bars of each value's deviation from its point's average.
 inline constexpr std::int32_t GraphTypeDeviationBars = 9;
+
+} // namespace Dravento

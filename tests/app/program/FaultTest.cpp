@@ -2,11 +2,11 @@
 // replaced while the window is open, text the code page cannot hold), a process killed while it
 // saves, and texts at the limits of what the file holds.
 
+#include "FileSizeSignal.h"
 #include "FormFixture.h"
 #include "NoPermissionOverride.h"
 #include "PatientTextSets.h"
 #include "QtPrinters.h"
-#include "SignalSetup.h"
 #include "Windows1252.h"
 
 #include <QDir>
@@ -24,6 +24,8 @@
 #include <chrono>
 #include <ostream>
 #include <vector>
+
+using Dravento::FromWindows1252;
 
 namespace {
 
@@ -235,7 +237,7 @@ LimitedSave CloseUnderFileSizeLimit(QWidget& window, const ScriptedDialogs& dial
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        SetUpProgramSignals();
+        IgnoreFileSizeSignal();
         rlimit fileSize{};
         getrlimit(RLIMIT_FSIZE, &fileSize);
         fileSize.rlim_cur = limit;

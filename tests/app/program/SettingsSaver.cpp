@@ -2,6 +2,7 @@
 // argument, then forever puts the other of the two text sets into the fields and saves,
 // printing one line per finished save. The test kills it at random moments.
 
+#include "DialogSwitch.h"
 #include "PatientTextSets.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
@@ -20,9 +21,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ScriptedDialogs dialogs;
+    DialogSwitch dialogSwitch(dialogs);
     TForm1::Environment environment;
     environment.settingsPath = QString::fromLocal8Bit(argv[1]);
-    environment.dialogs = &dialogs;
+    environment.dialogs = &dialogSwitch;
     TForm1 form(environment);
     if (!dialogs.shown.empty()) {
         std::fprintf(stderr, "settings_saver: the settings file must hold a patient\n");

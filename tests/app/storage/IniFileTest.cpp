@@ -15,6 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using Dravento::FromWindows1252;
+using Dravento::ToWindows1252;
+
 namespace {
 
 TEST(IniFileTest, WriteReplacesInPlaceAppendsToItsSectionOrAddsTheSection)

@@ -12,6 +12,8 @@
 
 #include "DraventoGraph.h"
 
+using Dravento::TDraventoGraph;
+
 namespace {
 
 class CommandsTest : public FormFixture {

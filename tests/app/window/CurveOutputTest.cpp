@@ -1,4 +1,5 @@
 // Printing the curve and copying it to the clipboard from the main window.
+#include "DialogSwitch.h"
 #include "DraventoGraph.h"
 #include "Errors.h"
 #include "ImageComparison.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using Dravento::GraphData;
+using Dravento::TDraventoGraph;
 
 namespace {
 
@@ -46,7 +50,7 @@ protected:
     {
         dialogs.inputBoxAnswers = {QStringLiteral("Jean Dupont")};
         dialogs.pdfPath = dir.filePath(QStringLiteral("courbe.pdf"));
-        form = std::make_unique<TForm1>(TForm1::Environment{dir.filePath(QStringLiteral("kelmora.ini")), &dialogs, {}});
+        form = std::make_unique<TForm1>(TForm1::Environment{dir.filePath(QStringLiteral("kelmora.ini")), &dialogSwitch, {}});
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -64,6 +68,7 @@ protected:
 
     QTemporaryDir dir;
     PdfPrintDialogs dialogs;
+    DialogSwitch dialogSwitch{dialogs};
     std::unique_ptr<TForm1> form;
     TDraventoGraph* graph = nullptr;
 };

@@ -5,6 +5,9 @@
 
 #include <QTabWidget>
 
+using Dravento::GraphDialogs;
+using Dravento::TDraventoGraph;
+
 namespace {
 
 class Curve : public HandlersFixture {
@@ -67,8 +70,8 @@ TEST_F(Curve, ComponentSettingsOfTheWindow)
     EXPECT_EQ(graph->HeaderFontSize(), 10);
     EXPECT_EQ(graph->AxisFontSize(), 6);
     EXPECT_FALSE(graph->AutoUpdateGraph());
-    // The graph's own messages go to the window's dialogs.
-    EXPECT_EQ(&graph->Dialogs(), static_cast<GraphDialogs*>(&dialogs));
+    // The graph's own messages go to the window's dialogs, through the switch.
+    EXPECT_EQ(&graph->Dialogs(), static_cast<GraphDialogs*>(&dialogSwitch));
 }
 
 TEST_F(Curve, ShiftMovesTheRowsUpAndAppendsTheWeighInFields)

@@ -21,7 +21,7 @@ inline const PatientFile kMalePatient = StatusDone(QStringLiteral("01"));
 
 class HandlersFixture : public FormFixture {
 protected:
-    TDraventoGraph* Graph() const { return Field<TDraventoGraph>("DraventoGraph1"); }
+    Dravento::TDraventoGraph* Graph() const { return Field<Dravento::TDraventoGraph>("DraventoGraph1"); }
     void SetText(const char* name, const QString& text) const { Field(name)->setText(text); }
 
     // Runs a command as the window's entry points do: its error goes to the error box.

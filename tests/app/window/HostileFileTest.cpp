@@ -18,6 +18,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using Dravento::FromWindows1252;
+
 namespace {
 
 const QByteArray kPatient = SettingsFile(StatusDone(QStringLiteral("10")), kEmptyHistory);

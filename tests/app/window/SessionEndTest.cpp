@@ -134,7 +134,7 @@ TEST_F(SessionEndTest, UnattendedEndsAlwaysCloseAndSpeakOnStandardError)
     std::string failed;
     {
         const NoPermissionOverride asAUser;
-        form->BeUnattended();
+        dialogSwitch.BeUnattended();
         testing::internal::CaptureStderr();
         EXPECT_TRUE(form->close());
         failed = testing::internal::GetCapturedStderr();

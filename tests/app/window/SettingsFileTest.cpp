@@ -47,6 +47,32 @@ TEST_F(SettingsFileTest, SaveThenLoadGivesBackEveryText)
         EXPECT_EQ(Text(kStoredFields[i]), texts[int(i)]) << kStoredFields[i];
 }
 
+// Each stored value, by its section and key, reaches the field named for it, and back: a value
+// bound to another field, or to none, fails here.
+TEST_F(SettingsFileTest, EveryStoredValueIsBoundToItsOwnField)
+{
+    PatientFile patient{QStringLiteral("10"), {}};
+    for (const QString& name : StoredFieldNames())
+        patient.texts.insert(name, name + QStringLiteral(" lu"));
+    WriteSettings(patient.Bytes());
+    Create();
+    for (const QString& name : StoredFieldNames()) {
+        const auto* field = form->findChild<QLineEdit*>(name);
+        ASSERT_NE(field, nullptr) << name.toStdString();
+        EXPECT_EQ(field->text(), name + QStringLiteral(" lu"));
+    }
+    EXPECT_TRUE(Field<QRadioButton>("RadioButton1")->isChecked());
+
+    for (const QString& name : StoredFieldNames())
+        form->findChild<QLineEdit*>(name)->setText(name + QStringLiteral(" écrit"));
+    form->SauveOptions();
+    const PatientFile saved = PatientFile::FromBytes(ReadSettings());
+    for (const QString& name : StoredFieldNames())
+        EXPECT_EQ(saved.texts.value(name), name + QStringLiteral(" écrit"));
+    EXPECT_EQ(saved.sex, "10");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(SettingsFileTest, SavedFileHasTheExactBytes)
 {
     dialogs.inputBoxAnswers = {QStringLiteral("Zoé")};

@@ -1,8 +1,0 @@
-#include "SignalSetup.h"
-
-#include <csignal>
-
-void SetUpProgramSignals()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-}

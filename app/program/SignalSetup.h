@@ -1,6 +1,0 @@
-#pragma once
-// The process's signal dispositions, set once at start-up before anything is written.
-
-// A write beyond the file-size limit must fail (and be reported as a failed save) instead of
-// killing the program with SIGXFSZ, which would lose what was typed since the last save.
-void SetUpProgramSignals();

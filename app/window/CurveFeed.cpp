@@ -13,7 +13,7 @@ constexpr int kMaximumSeries = 3;
 
 } // namespace
 
-void FeedCurve(TDraventoGraph& graph, const QString& minimumText, const QString& maximumText,
+void FeedCurve(Dravento::TDraventoGraph& graph, const QString& minimumText, const QString& maximumText,
                const WeighInHistory& history, const QString& header)
 {
     // Read before the graph is touched: a bad range leaves the last curve as it was.

@@ -4,10 +4,12 @@
 
 #include <QString>
 
+namespace Dravento {
 class TDraventoGraph;
+}
 class WeighInHistory;
 
 // Raises the conversion error of the first text that is no number: a bad range before the
 // graph is touched, a bad weight before anything is drawn, so the picture keeps the last curve.
-void FeedCurve(TDraventoGraph& graph, const QString& minimumText, const QString& maximumText,
+void FeedCurve(Dravento::TDraventoGraph& graph, const QString& minimumText, const QString& maximumText,
                const WeighInHistory& history, const QString& header);

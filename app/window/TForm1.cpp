@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPrinter>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>

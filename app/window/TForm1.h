@@ -30,6 +30,7 @@
 
 #include "DialogSwitch.h"
 #include "ErrorReporting.h"
+#include "OnDemandPrinter.h"
 #include "OutsideEdit.h"
 #include "StoredFields.h"
 
@@ -44,7 +45,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPrinter;
 class QRadioButton;
 class QStatusBar;
 class QTabWidget;
@@ -218,5 +218,5 @@ private:
     TAboutBox* AboutBox1 = nullptr;
     // The current printer: made at the first print and kept for the run, so that each
     // print dialog opens on the printer and options confirmed last.
-    std::unique_ptr<QPrinter> printer_;
+    PrinterHandle printer_;
 };

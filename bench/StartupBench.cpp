@@ -9,10 +9,12 @@
 // (FirstPaintProbe.h). The two are started by turns, so that a change of load on the machine
 // falls on both.
 //
-//   bench_startup --prepare=<folder>   lays the copy out in <folder> (made if missing), prints the
-//                                      floor's command line and ends, for profilers
-//                                      (scripts/profile-startup) to run the two under the same
-//                                      conditions.
+//   bench_startup [--program=<kelmora>] [--prepare=<folder>] [benchmark options]
+//     --program  measures another build of the program (an older one, for a before and after),
+//                with the libraries beside it, against the floor of this build's window
+//     --prepare  lays the copy out in <folder> (made if missing), prints the floor's command
+//                line and ends, for a profiler (scripts/profile-startup) to run the two under
+//                the same conditions
 
 #include "DialogSwitch.h"
 #include "FirstPaintProbe.h"
@@ -84,8 +86,8 @@ std::vector<std::string> WidgetKinds(const QWidget& window)
     return kinds;
 }
 
-// Lays the copy out in `folder`, or in a temporary folder when `folder` is empty.
-std::unique_ptr<StartupSetup> Prepare(const QString& folder)
+// Lays the copy of `program` out in `folder`, or in a temporary folder when `folder` is empty.
+std::unique_ptr<StartupSetup> Prepare(const QString& program, const QString& folder)
 {
     auto setup = std::make_unique<StartupSetup>();
     setup->folder.setPath(folder.isEmpty() ? setup->temporary.path() : folder);
@@ -93,7 +95,7 @@ std::unique_ptr<StartupSetup> Prepare(const QString& folder)
         setup->failure = QStringLiteral("cannot make ") + folder;
         return setup;
     }
-    const QFileInfo built(QStringLiteral(KELMORA_PROGRAM));
+    const QFileInfo built(program);
     const QDir buildRoot = built.absoluteDir();
     // The program and every shared library beside it: the program finds them there ($ORIGIN).
     QStringList files = buildRoot.entryList({QStringLiteral("*.so"), QStringLiteral("*.so.*")}, QDir::Files);
@@ -213,10 +215,15 @@ int main(int argc, char** argv)
     UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const QString prepareOnly = QStringLiteral("--prepare=");
-    const QString folder = argc > 1 && QString(argv[1]).startsWith(prepareOnly) ? QString(argv[1]).mid(prepareOnly.size())
-                                                                               : QString();
-    const std::unique_ptr<StartupSetup> prepared = Prepare(folder);
+    QString program = QStringLiteral(KELMORA_PROGRAM);
+    QString folder;
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (argument.startsWith(QLatin1String("--program=")))
+            program = argument.section(u'=', 1);
+        else if (argument.startsWith(QLatin1String("--prepare=")))
+            folder = argument.section(u'=', 1);
+    }
+    const std::unique_ptr<StartupSetup> prepared = Prepare(program, folder);
     setup = prepared.get();
     if (!folder.isEmpty()) {
         if (!setup->failure.isEmpty()) {

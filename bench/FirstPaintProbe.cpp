@@ -96,5 +96,6 @@ FirstPaint RunToFirstPaint(const std::string& program, const std::vector<std::st
     while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     result.peakRssKiB = usage.ru_maxrss;
+    result.pageFaults = usage.ru_minflt + usage.ru_majflt;
     return result;
 }

@@ -5,7 +5,7 @@
 // (QT_LOGGING_RULES, read by Qt, not by the program): the first "Flushing" line of that log
 // is written once the first window has been painted into its backing store and handed to
 // the platform. The child is killed there and reaped with wait4, whose resource usage gives
-// its peak resident memory.
+// its peak resident memory and page faults.
 
 #include <chrono>
 #include <string>
@@ -15,6 +15,7 @@ struct FirstPaint {
     bool painted = false;           // false: the program ended or timed out before painting
     std::chrono::nanoseconds time{}; // from just before the start to the first flush
     long peakRssKiB = 0;            // maximum resident set size of the child
+    long pageFaults = 0;            // page faults of the child, minor and major
     std::string failure;            // what went wrong when not painted
 };
 

@@ -8,6 +8,13 @@
 // Both run on the offscreen platform; their first paint is seen from outside
 // (FirstPaintProbe.h). The two are started by turns, so that a change of load on the machine
 // falls on both.
+//
+//   bench_startup [--program=<kelmora>] [--prepare=<folder>] [benchmark options]
+//     --program  measures another build of the program (an older one, for a before and after),
+//                with the libraries beside it, against the floor of this build's window
+//     --prepare  lays the copy out in <folder> (made if missing), prints the floor's command
+//                line and ends, for a profiler (scripts/profile-startup) to run the two under
+//                the same conditions
 
 #include "DialogSwitch.h"
 #include "FirstPaintProbe.h"
@@ -50,7 +57,8 @@ QByteArray StoredPatient()
 
 // The copy of the program with its settings file, and what the floor must match.
 struct StartupSetup {
-    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    QDir folder;
     QString program;
     std::vector<std::string> widgetKinds;  // "<Qt class>=<count>"
     QSize windowSize;
@@ -79,15 +87,22 @@ std::vector<std::string> WidgetKinds(const QWidget& window)
     return kinds;
 }
 
-std::unique_ptr<StartupSetup> Prepare()
+// Lays the copy of `program` out in `folder`, or in a temporary folder when `folder` is empty.
+std::unique_ptr<StartupSetup> Prepare(const QString& program, const QString& folder)
 {
     auto setup = std::make_unique<StartupSetup>();
-    const QFileInfo built(QStringLiteral(KELMORA_PROGRAM));
+    setup->folder.setPath(folder.isEmpty() ? setup->temporary.path() : folder);
+    if (!setup->folder.mkpath(QStringLiteral("."))) {
+        setup->failure = QStringLiteral("cannot make ") + folder;
+        return setup;
+    }
+    const QFileInfo built(program);
     const QDir buildRoot = built.absoluteDir();
     // The program and every shared library beside it: the program finds them there ($ORIGIN).
     QStringList files = buildRoot.entryList({QStringLiteral("*.so"), QStringLiteral("*.so.*")}, QDir::Files);
     files << built.fileName();
     for (const QString& name : files) {
+        QFile::remove(setup->folder.filePath(name));
         if (!QFile::copy(buildRoot.filePath(name), setup->folder.filePath(name))) {
             setup->failure = QStringLiteral("cannot copy ") + name;
             return setup;
@@ -126,9 +141,17 @@ double Median(std::vector<double> values)
 
 // Medians of the last run, for the ratio table.
 struct StartupResult {
-    double kelmoraMs = 0, floorMs = 0, kelmoraMiB = 0, floorMiB = 0;
+    double kelmoraMs = 0, floorMs = 0, kelmoraMiB = 0, floorMiB = 0, kelmoraFaults = 0, floorFaults = 0;
     int pairs = 0;
 } result;
+
+std::vector<std::string> FloorArguments()
+{
+    std::vector<std::string> arguments{std::to_string(setup->windowSize.width()),
+                                       std::to_string(setup->windowSize.height())};
+    arguments.insert(arguments.end(), setup->widgetKinds.begin(), setup->widgetKinds.end());
+    return arguments;
+}
 
 FirstPaint RunKelmora()
 {
@@ -137,10 +160,7 @@ FirstPaint RunKelmora()
 
 FirstPaint RunFloor()
 {
-    std::vector<std::string> arguments{std::to_string(setup->windowSize.width()),
-                                       std::to_string(setup->windowSize.height())};
-    arguments.insert(arguments.end(), setup->widgetKinds.begin(), setup->widgetKinds.end());
-    return RunToFirstPaint(STARTUP_FLOOR, arguments, setup->folder.path().toStdString(), kTimeout);
+    return RunToFirstPaint(STARTUP_FLOOR, FloorArguments(), setup->folder.path().toStdString(), kTimeout);
 }
 
 double Milliseconds(std::chrono::nanoseconds time)
@@ -154,7 +174,7 @@ void BM_StartupToFirstPaint(benchmark::State& state)
         state.SkipWithError(qPrintable(setup->failure));
         return;
     }
-    std::vector<double> kelmoraMs, floorMs, kelmoraMiB, floorMiB;
+    std::vector<double> kelmoraMs, floorMs, kelmoraMiB, floorMiB, kelmoraFaults, floorFaults;
     bool kelmoraFirst = true;
     for (auto _ : state) {
         FirstPaint kelmora, floor;
@@ -175,8 +195,11 @@ void BM_StartupToFirstPaint(benchmark::State& state)
         floorMs.push_back(Milliseconds(floor.time));
         kelmoraMiB.push_back(double(kelmora.peakRssKiB) / 1024.0);
         floorMiB.push_back(double(floor.peakRssKiB) / 1024.0);
+        kelmoraFaults.push_back(double(kelmora.pageFaults));
+        floorFaults.push_back(double(floor.pageFaults));
     }
-    result = {Median(kelmoraMs), Median(floorMs), Median(kelmoraMiB), Median(floorMiB), int(kelmoraMs.size())};
+    result = {Median(kelmoraMs),     Median(floorMs),     Median(kelmoraMiB), Median(floorMiB),
+              Median(kelmoraFaults), Median(floorFaults), int(kelmoraMs.size())};
     state.counters["kelmora_ms"] = result.kelmoraMs;
     state.counters["floor_ms"] = result.floorMs;
     state.counters["time_ratio"] = result.kelmoraMs / result.floorMs;
@@ -194,8 +217,27 @@ int main(int argc, char** argv)
     UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const std::unique_ptr<StartupSetup> prepared = Prepare();
+    QString program = QStringLiteral(KELMORA_PROGRAM);
+    QString folder;
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (argument.startsWith(QLatin1String("--program=")))
+            program = argument.section(u'=', 1);
+        else if (argument.startsWith(QLatin1String("--prepare=")))
+            folder = argument.section(u'=', 1);
+    }
+    const std::unique_ptr<StartupSetup> prepared = Prepare(program, folder);
     setup = prepared.get();
+    if (!folder.isEmpty()) {
+        if (!setup->failure.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(setup->failure));
+            return 1;
+        }
+        std::printf("%s", STARTUP_FLOOR);
+        for (const std::string& argument : FloorArguments())
+            std::printf(" %s", argument.c_str());
+        std::printf("\n");
+        return 0;
+    }
     benchmark::RunSpecifiedBenchmarks();
     if (result.pairs > 0) {
         std::printf("\n%-32s %12s %12s %8s\n", "startup (median of runs)", "kelmora", "floor", "ratio");
@@ -203,6 +245,8 @@ int main(int argc, char** argv)
                     result.kelmoraMs / result.floorMs);
         std::printf("%-32s %12.1f %12.1f %8.2f\n", "startup_peak_memory_MiB", result.kelmoraMiB, result.floorMiB,
                     result.kelmoraMiB / result.floorMiB);
+        std::printf("%-32s %12.0f %12.0f %8.2f\n", "startup_page_faults", result.kelmoraFaults, result.floorFaults,
+                    result.kelmoraFaults / result.floorFaults);
     }
     benchmark::Shutdown();
     return 0;

@@ -9,7 +9,7 @@
 # share/man folder beside its bin/ folder.
 
 set_target_properties(kelmora PROPERTIES INSTALL_RPATH "$ORIGIN")
-install(TARGETS kelmora kelmoradll draventograph draventotext
+install(TARGETS kelmora kelmoradll kelmoraprinter draventograph draventotext draventooutput
   RUNTIME DESTINATION .
   LIBRARY DESTINATION .)
 install(FILES ${KELMORA_OUTPUT_DIR}/Kelmora.html DESTINATION .)

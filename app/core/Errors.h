@@ -56,6 +56,13 @@ public:
     PrinterError() : KelmoraError(QStringLiteral("L'imprimante sélectionnée n'est pas valide")) {}
 };
 
+// A library of the program's that is opened when first needed cannot be opened; the message
+// names it and says what needs it.
+class LibraryError : public KelmoraError {
+public:
+    using KelmoraError::KelmoraError;
+};
+
 // The settings file could not be written.
 class WriteError : public KelmoraError {
 public:

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include "OnDemandPrinter.h"
 #include "TypedTextValidator.h"
 
 #include <QDialogButtonBox>
@@ -12,7 +13,6 @@
 #include <QMargins>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -103,6 +103,5 @@ bool QtDialogs::Question(const QString& caption, const QString& text)
 
 bool QtDialogs::PrintDialog(QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, parent_);
-    return dialog.exec() == QDialog::Accepted;
+    return RunPrintDialog(printer, parent_);
 }

@@ -7,7 +7,10 @@
 QLineEdit* MakeReadOnlyCell(QWidget* parent, const QString& name, const QRect& geometry,
                             Qt::Alignment alignment, const QString& text, const QString& spokenCaption)
 {
-    auto* cell = new QLineEdit(text, parent);
+    // Given its text once it has its parent's font: made with its text, it would lay the text
+    // out first in the application's font and load that font for nothing.
+    auto* cell = new QLineEdit(parent);
+    cell->setText(text);
     cell->setObjectName(name);
     cell->setGeometry(geometry);
     cell->setReadOnly(true);

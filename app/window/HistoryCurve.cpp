@@ -11,7 +11,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -155,7 +154,7 @@ void HistoryCurve::Copy()
 void HistoryCurve::Print()
 {
     if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_ = MakePrinter();
     if (dialogs_.PrintDialog(*printer_) && !chart_->PrintGraph(*printer_))
         throw PrinterError();
 }

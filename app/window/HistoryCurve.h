@@ -8,6 +8,7 @@
 #include "HistoryPages.h"
 #include "HistoryRow.h"
 #include "HistorySummary.h"
+#include "OnDemandPrinter.h"
 
 #include <QWidget>
 
@@ -64,5 +65,5 @@ private:
     std::optional<HealthyRange> range_;
     std::size_t page_ = 0;
     SavePathChooser chooseSavePath_;
-    std::unique_ptr<QPrinter> printer_;
+    PrinterHandle printer_;
 };

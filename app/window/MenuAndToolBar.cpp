@@ -1,5 +1,6 @@
 #include "MenuAndToolBar.h"
 
+#include "FlatToolBarStyle.h"
 #include "KelmoraResources.h"
 #include "TForm1.h"
 
@@ -117,7 +118,7 @@ void BuildMenuAndToolBar(TForm1& window, QWidget& toolBarBand, std::function<voi
     toolBar->setFloatable(false);
     toolBar->setFocusPolicy(Qt::NoFocus);
     toolBar->setContentsMargins(0, 0, 0, 0);
-    toolBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; spacing: 0px; padding: 0px; }"));
+    FlatToolBarStyle::Install(toolBar);
     std::size_t separator = 0;
     for (const char* item : toolBarItems) {
         if (!item) {

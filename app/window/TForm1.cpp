@@ -14,7 +14,6 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QKeyEvent>
-#include <QPrinter>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>

@@ -32,6 +32,7 @@
 
 #include "DialogSwitch.h"
 #include "ErrorReporting.h"
+#include "OnDemandPrinter.h"
 #include "StoredFields.h"
 
 #include <QMainWindow>
@@ -46,7 +47,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPrinter;
 class QRadioButton;
 class QStatusBar;
 class QTabWidget;
@@ -235,7 +235,7 @@ private:
     TAboutBox* AboutBox1 = nullptr;
     // The current printer: made at the first print and kept for the run, so that each
     // print dialog opens on the printer and options confirmed last.
-    std::unique_ptr<QPrinter> printer_;
+    PrinterHandle printer_;
     // The window « Tout l'historique » while it is open.
     QPointer<WholeHistoryWindow> wholeHistory_;
 };

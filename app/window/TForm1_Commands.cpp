@@ -21,7 +21,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -108,7 +107,7 @@ void TForm1::tlbtnImprimerCourbeClick()
     // Qt has no current printer: the dialog configures this one (a system printer or a PDF
     // file), and the next dialog starts from what was confirmed in it.
     if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_ = MakePrinter();
     if (!dialogs_.PrintDialog(*printer_))
         return;
     // Qt reports a job that cannot start only on the console; the user gets the error box.

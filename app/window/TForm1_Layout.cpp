@@ -66,7 +66,10 @@ QGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& title, 
 
 QLineEdit* AddField(QWidget* parent, const FieldSpec& field)
 {
-    auto* edit = new QLineEdit(field.initial, parent);
+    // Given its text once it has the window's font: a line edit made with its text lays the
+    // text out first in the application's font, which would load that font for nothing.
+    auto* edit = new QLineEdit(parent);
+    edit->setText(field.initial);
     edit->setObjectName(QLatin1String(field.name));
     edit->setGeometry(field.geometry);
     if (field.kind == Kind::Editable) {

@@ -58,20 +58,33 @@ const QImage& GraphPicture::Replace(int width, int height)
     // Whatever the renders kept for the old picture can no longer be seen.
     pictureCalls_->Discard();
     pictureCanvas_->Finish();
-    picture_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    picture_.fill(Qt::white);
-    screenPicture_->LogicalReplaced();
+    NewWhitePicture(width, height);
     return picture_;
 }
 
 QImage& GraphPicture::Ensure()
 {
-    if (picture_.isNull()) {
-        picture_ = QImage(std::max(1, widget_.width()), std::max(1, widget_.height()), QImage::Format_RGB32);
-        picture_.fill(Qt::white);
-        screenPicture_->LogicalReplaced();
-    }
+    if (picture_.isNull())
+        NewWhitePicture(widget_.width(), widget_.height());
     return picture_;
+}
+
+void GraphPicture::NewWhitePicture(int width, int height)
+{
+    picture_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    // The white is kept on the picture's canvas as a render's drawing is, not filled in now: a
+    // render that covers the picture drops it, so the memory of a picture that nobody looks at
+    // before such a render (a chart on a tab not shown yet) is never written. The canvas state
+    // is left as it was.
+    DeferredCanvas& calls = *pictureCalls_;
+    const CanvasState before = calls.State();
+    calls.SetPenColor(Qt::white);
+    calls.SetBrushColor(Qt::white);
+    calls.SetPenWidth(1);
+    calls.SetPenStyle(PenStyle::Solid);
+    calls.Rectangle(0, 0, picture_.width(), picture_.height());
+    calls.SetState(before);
+    screenPicture_->LogicalReplaced();
 }
 
 void GraphPicture::DrawPending() const

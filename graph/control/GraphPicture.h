@@ -54,6 +54,8 @@ public:
     void Paint();
 
 private:
+    // Makes the picture a white one of `width` x `height` (at least 1 x 1).
+    void NewWhitePicture(int width, int height);
     // Draws on the picture what the renders since the last look have kept for it.
     void DrawPending() const;
     // Brings the screen's picture to the window's ratio; after the event being handled the

@@ -8,9 +8,6 @@
 #include "GraphRound.h"
 #include "QtCanvas.h"
 
-#include <QPainter>
-#include <QPrinter>
-
 #include <utility>
 
 namespace Dravento {
@@ -60,6 +57,12 @@ PrintLayout ComputePrintLayout(int legendWidth, int plotWidth, int pageWidth, in
     return page;
 }
 
+void PageRender::Render(QPainter& painter, QSize page)
+{
+    QtCanvas canvas(&painter);
+    PrintGraphOn(graph_, canvas, page);
+}
+
 void PrintGraphOn(TDraventoGraph& graph, Canvas& page, QSize pageSize)
 {
     TDraventoGraphPrivate& d = TDraventoGraphPrivate::Of(graph);
@@ -77,18 +80,11 @@ void PrintGraphOn(TDraventoGraph& graph, Canvas& page, QSize pageSize)
 
 bool TDraventoGraph::PrintGraph(QPrinter& printer)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;  // the job did not start; nothing was changed
-    try {
-        QtCanvas canvas(&painter);
-        // The page is the printable area that the painter draws on, in printer pixels.
-        PrintGraphOn(*this, canvas, QSize(printer.width(), printer.height()));
-    } catch (...) {
-        printer.abort();  // no half-drawn page reaches the printer
-        throw;
-    }
-    return painter.end();
+    const PageOutput* output = LoadPageOutput();
+    if (!output)
+        return false;
+    PageRender page(*this);
+    return output->print(printer, page);
 }
 
 } // namespace Dravento

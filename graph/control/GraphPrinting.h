@@ -1,6 +1,8 @@
 #pragma once
 // The layout of the printed page, and the render on a page.
 
+#include "PageOutput.h"
+
 #include <QSize>
 
 namespace Dravento {
@@ -26,5 +28,15 @@ PrintLayout ComputePrintLayout(int legendWidth, int plotWidth, int pageWidth, in
 // afterwards the screen layout is back, even when the render throws. Printing and saving as
 // vectors draw through it.
 void PrintGraphOn(TDraventoGraph& graph, Canvas& page, QSize pageSize);
+
+// The graph rendered on a page through PrintGraphOn, on a QtCanvas over the page's painter.
+class PageRender : public PageRenderer {
+public:
+    explicit PageRender(TDraventoGraph& graph) : graph_(graph) {}
+    void Render(QPainter& painter, QSize page) override;
+
+private:
+    TDraventoGraph& graph_;
+};
 
 } // namespace Dravento

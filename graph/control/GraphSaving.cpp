@@ -1,16 +1,15 @@
 // Saving the chart to a file: PNG as the picture shows it, SVG and PDF rendered anew as vectors
-// through the printing path, on a page of the size the caller gives.
+// through the printing path, on a page of the size the caller gives. SVG is written by the
+// library that printing opens (PageOutput.h); PDF by Qt Gui's own writer.
 #include "DraventoGraph.h"
 
 #include "GraphPrinting.h"
-#include "QtCanvas.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace Dravento {
 
@@ -19,26 +18,13 @@ namespace {
 // Resolution of the vector files: one of their pixels is one pixel of a 96 dpi screen.
 constexpr int kVectorDpi = 96;
 
-// Renders `graph` on the page that `painter` has begun, of `page` pixels.
-bool RenderPage(TDraventoGraph& graph, QPainter& painter, QSize page)
-{
-    {
-        QtCanvas canvas(&painter);
-        PrintGraphOn(graph, canvas, page);
-    }
-    return painter.end();
-}
-
 bool SaveSvg(TDraventoGraph& graph, const QString& fileName, QSize size)
 {
-    QSvgGenerator svg;
-    svg.setFileName(fileName);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(kVectorDpi);
-    svg.setTitle(graph.Data().Header);
-    QPainter painter;
-    return painter.begin(&svg) && RenderPage(graph, painter, size);
+    const PageOutput* output = LoadPageOutput();
+    if (!output)
+        return false;
+    PageRender page(graph);
+    return output->saveSvg(fileName, size, graph.Data().Header, page);
 }
 
 bool SavePdf(TDraventoGraph& graph, const QString& fileName, QSize size)
@@ -50,7 +36,10 @@ bool SavePdf(TDraventoGraph& graph, const QString& fileName, QSize size)
     pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
-    return painter.begin(&pdf) && RenderPage(graph, painter, QSize(pdf.width(), pdf.height()));
+    if (!painter.begin(&pdf))
+        return false;
+    PageRender(graph).Render(painter, QSize(pdf.width(), pdf.height()));
+    return painter.end();
 }
 
 } // namespace

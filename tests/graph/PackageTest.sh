@@ -30,6 +30,7 @@ for f in include/DraventoGraph/DraventoGraph.h include/DraventoGraph/ShortString
          lib/cmake/DraventoGraph/DraventoGraphConfig.cmake \
          lib/cmake/DraventoGraph/DraventoGraphConfigVersion.cmake \
          lib/libdraventograph.so.2.0.0 lib/libdraventograph.so.2 lib/libdraventotext.so.2 \
+         lib/libdraventooutput.so.2 \
          share/doc/DraventoGraph/LICENSE; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
@@ -46,6 +47,15 @@ unexpected=$(exported "$prefix/lib/libdraventograph.so.2" | grep -v -E "^($publi
 text_api='Dravento::(FromWindows1252|ToWindows1252|IsWindows1252|DecimalSeparator|SetDecimalSeparator)\('
 unexpected=$(exported "$prefix/lib/libdraventotext.so.2" | grep -v -E "^$text_api" || true)
 [ -z "$unexpected" ] || { echo "exported but not public API (draventotext):"; echo "$unexpected"; exit 1; }
+unexpected=$(exported "$prefix/lib/libdraventooutput.so.2" | grep -v -x -F 'DraventoPageOutput' || true)
+[ -z "$unexpected" ] || { echo "exported but not its entry point (draventooutput):"; echo "$unexpected"; exit 1; }
+# Qt Print Support and Qt Svg are loaded by the output library at the first print or SVG save,
+# never with the chart.
+for library in libdraventograph.so.2 libdraventotext.so.2; do
+  if readelf -d "$prefix/lib/$library" | grep -E 'NEEDED.*Qt6(PrintSupport|Svg)'; then
+    echo "$library loads Qt Print Support or Qt Svg at start"; exit 1
+  fi
+done
 grep -q -x -F 'Dravento::TDraventoGraph::AutoScale()' <<<"$(exported "$prefix/lib/libdraventograph.so.2")" ||
   { echo "the public API is not exported"; exit 1; }
 # No test hook, test tool or private header reaches the installed headers' code (their comments
@@ -81,4 +91,15 @@ for name in "${!header_of[@]}"; do
   pdfinfo "$pdf" | grep -q -E '^Pages: +1$' || { echo "not a one-page PDF: $pdf"; exit 1; }
   pdftotext "$pdf" - | grep -q -F "$header" || { echo "header missing from $pdf"; exit 1; }
 done
+
+# Without the output library an SVG save fails with a French warning that names it; PNG does
+# not need it.
+mv "$prefix/lib/libdraventooutput.so.2" "$work/aside.so"
+if QT_QPA_PLATFORM=offscreen "$work/example/graph_gallery" --pictures "$work/without" 2>"$work/without.log"; then
+  echo "the gallery saved SVG files without the output library"; exit 1
+fi
+mv "$work/aside.so" "$prefix/lib/libdraventooutput.so.2"
+grep -q -F "Impossible de charger la bibliothèque $prefix/lib/libdraventooutput.so.2" "$work/without.log" ||
+  { echo "no French warning naming the output library:"; cat "$work/without.log"; exit 1; }
+[ -s "$work/without/1-bars.png" ] || { echo "PNG not written without the output library"; exit 1; }
 echo "package built, installed and used: 9 charts saved as PNG, SVG and PDF; only the API exported"

@@ -55,6 +55,30 @@ TEST(Picture, SameDataTwiceGivesTheSamePicture)
     EXPECT_TRUE(SameImage(graph.Picture(), first));
 }
 
+// A new picture is white in every pixel until something draws on it, whatever the picture
+// before it held: here the renders go to another canvas, so nothing does.
+TEST(Picture, NewPictureIsWhiteUntilDrawnOn)
+{
+    TDraventoGraph graph;
+    ScriptedGraphDialogs dialogs;
+    graph.SetDialogs(&dialogs);
+    DrawWeightCurve(graph);
+    RecordingCanvas elsewhere;
+    SetPictureCanvas(graph, &elsewhere);
+    for (const QSize size : {QSize(329, 241), QSize(517, 303), QSize(1, 1)}) {
+        graph.resize(size);
+        graph.ResizeGraph();
+        const QImage& picture = graph.Picture();
+        ASSERT_EQ(size, picture.size());
+        int others = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                others += picture.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(0, others) << size.width() << " x " << size.height();
+    }
+    EXPECT_FALSE(elsewhere.Calls().empty());
+}
+
 TEST(Picture, StretchScalesThePictureToTheControl)
 {
     TDraventoGraph graph;

@@ -9,8 +9,15 @@ build=$1
 source "$(dirname "$0")/TemporaryInstall.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in kelmora libkelmoradll.so libdraventograph.so Kelmora.html kelmora.png LICENSE; do
+for f in kelmora libkelmoradll.so libdraventograph.so libkelmoraprinter.so libdraventooutput.so.2 \
+         Kelmora.html kelmora.png LICENSE; do
   [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
+done
+# Qt Print Support and Qt Svg come with the libraries opened at the first print, not at start.
+for f in kelmora libkelmoradll.so libdraventograph.so libdraventotext.so; do
+  if readelf -d "$prefix/$f" | grep -E 'NEEDED.*Qt6(PrintSupport|Svg)'; then
+    echo "$f loads Qt Print Support or Qt Svg at start"; exit 1
+  fi
 done
 cmp "$prefix/LICENSE" "$(dirname "$0")/../../LICENSE"
 entry="$XDG_DATA_HOME/applications/fr.merlonne.kelmora.desktop"

@@ -29,9 +29,10 @@
 // scale/ValueText.cpp) in a session of its own, which the render at the release erases; a press
 // on the plot's right edge drags the border to the legend under the sizing cursor. PrintGraph
 // (control/GraphPrinting.cpp) lays the plot out for the page and renders through an
-// ActiveCanvasOverride onto a QtCanvas on the printer's painter; the picture stays. SaveGraph
-// (GraphSaving.cpp) takes the same path onto an SVG or PDF painter, or writes the picture as
-// PNG. With FitToWidget a resize runs ResizeGraph and the last rendering operation (GraphFit.cpp).
+// ActiveCanvasOverride onto a QtCanvas on the printer's painter, begun by the library that
+// the chart opens at the first print (output/, control/PageOutput.h); the picture stays.
+// SaveGraph (GraphSaving.cpp) takes the same path onto an SVG (that library again) or PDF
+// painter, or writes the picture as PNG. With FitToWidget a resize runs ResizeGraph and the last rendering operation (GraphFit.cpp).
 //
 // The control's state lies in TDraventoGraphPrivate (control/DraventoGraphPrivate.h, not
 // installed), one part per concern; this header holds only the pointer to it.
@@ -181,13 +182,15 @@ public:
 
     // Printing, saving and clipboard (GraphPrinting.cpp, GraphSaving.cpp, GraphClipboard.cpp).
     // Prints the graph as one job of one page on `printer`, as the caller configured it.
-    // False when the job could not be started. The screen layout and picture stay as they were.
+    // False when the job could not be started, or the chart's output library could not be
+    // opened (a warning says why). The screen layout and picture stay as they were.
     bool PrintGraph(QPrinter& printer);
     // Saves the chart to `fileName` in the format its suffix names, in any case: "png" the
     // picture as drawn (Picture()); "svg" and "pdf" the graph rendered anew as vectors, laid out
     // for a page of `size` pixels as a print is (a PDF page of that size at 96 dots per inch).
     // The screen layout and picture stay as they were. False when the suffix names none of these
-    // formats, `size` is empty or the file cannot be written.
+    // formats, `size` is empty or the file cannot be written, or for SVG when the chart's output
+    // library could not be opened (a warning says why).
     bool SaveGraph(const QString& fileName, QSize size = QSize(800, 600));
     // Puts the picture, as the last screen render left it, on the clipboard as an image.
     void CopyGraphToClipboard();

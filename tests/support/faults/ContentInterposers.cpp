@@ -75,6 +75,22 @@ ssize_t WatchedWrite(const char* function, int fd, const void* buffer, std::size
     return n;
 }
 
+// A change of a file's length, recorded and failed like the other calls; the 32- and 64-bit
+// forms differ only in the type of the length.
+template <class RealTruncate, class Length>
+int RecordedTruncate(RealTruncate real, const char* name, int fd, Length length)
+{
+    Scope scope(Call::Truncate, name, fd);
+    if (!scope)
+        return real(fd, length);
+    scope.record().offset = length;
+    if (scope.FailsNow())
+        return -1;
+    const int result = real(fd, length);
+    scope.Done(result);
+    return result;
+}
+
 } // namespace
 
 extern "C" {
@@ -163,29 +179,13 @@ ssize_t sendfile(int out, int in, off_t* offset, size_t count)
 int ftruncate(int fd, off_t length)
 {
     static const auto real = Real<int (*)(int, off_t)>("ftruncate");
-    Scope scope(Call::Truncate, "ftruncate", fd);
-    if (!scope)
-        return real(fd, length);
-    scope.record().offset = length;
-    if (scope.FailsNow())
-        return -1;
-    const int result = real(fd, length);
-    scope.Done(result);
-    return result;
+    return RecordedTruncate(real, "ftruncate", fd, length);
 }
 
 int ftruncate64(int fd, off64_t length)
 {
     static const auto real = Real<int (*)(int, off64_t)>("ftruncate64");
-    Scope scope(Call::Truncate, "ftruncate64", fd);
-    if (!scope)
-        return real(fd, length);
-    scope.record().offset = length;
-    if (scope.FailsNow())
-        return -1;
-    const int result = real(fd, length);
-    scope.Done(result);
-    return result;
+    return RecordedTruncate(real, "ftruncate64", fd, length);
 }
 
 int fallocate(int fd, int mode, off_t offset, off_t length)
